@@ -1,0 +1,36 @@
+# Short commands for everyday work. Each installs the Debian packages that it lacks; CMake does the building.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find $(wildcard src host tests bench fuzz) -name '*.h' -o -name '*.cpp')
+
+# $(call build,PRESET,TARGET)
+define build
+	@tools/install-packages build
+	@test -f build/$(1)/build.ninja || cmake --preset $(1)
+	@cmake --build --preset $(1) --target $(2) -j $(JOBS)
+endef
+
+.PHONY: run test test-asan format check-format clean
+
+run:
+	$(call build,release,flexray-host)
+	build/release/flexray-host measure
+
+test:
+	$(call build,release,all)
+	ctest --preset release -j $(JOBS)
+
+test-asan:
+	$(call build,asan,all)
+	ctest --preset asan -j $(JOBS)
+
+format:
+	@tools/install-packages format
+	@clang-format-19 -i $(SOURCES)
+
+check-format:
+	@tools/install-packages format
+	@clang-format-19 --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build
