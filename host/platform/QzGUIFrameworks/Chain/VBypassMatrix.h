@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class VRuntimeNode;
+
+/// The routing table of an analysis chain: for each node (a row) and record type, the next node that wants it.
+class VBypassMatrix
+{
+public:
+    static constexpr uint16_t kRowSize = 2050;
+
+    /// Every entry leads to `end` until a node registers.
+    VBypassMatrix(int32_t rowCount, VRuntimeNode& end);
+
+    /// Makes `node` the successor of all rows before `row`. The nodes register from the last to the first.
+    void Register(int32_t row, uint16_t recordType, VRuntimeNode& node);
+
+    VRuntimeNode& GetSuccessor(int32_t row, uint16_t recordType) const
+    {
+        return *mSuccessors[IndexOf(row, recordType)];
+    }
+
+private:
+    /// A type beyond the table travels like type 0, which only the nodes that take everything register.
+    static size_t IndexOf(int32_t row, uint16_t recordType)
+    {
+        return static_cast<size_t>(row) * kRowSize + (recordType < kRowSize ? recordType : 0);
+    }
+
+    std::vector<VRuntimeNode*> mSuccessors;
+};
+
+/// The first record type and the one after the last.
+constexpr std::pair<uint16_t, uint16_t> GetAllEventTypes()
+{
+    return {0, VBypassMatrix::kRowSize};
+}
