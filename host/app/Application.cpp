@@ -1,0 +1,25 @@
+#include "app/Application.h"
+
+#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "QzFrameworks/BusSystem/BusSystemMgr.h"
+#include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
+#include "QzFrameworks/Lifecycle/GlobalOptionChanged.h"
+#include "QzFrameworks/Modules/ControlCallbacks.h"
+
+VApplication::VApplication()
+{
+    QzInitFlexRayCallbacks();
+    QzInitFlexRayDll();
+}
+
+VApplication::~VApplication()
+{
+    NotifyConfigurationClosed();
+}
+
+void VApplication::SetChannelCount(uint16_t count)
+{
+    VMBBusSystemMgr::Instance().SetConfiguredChannels(kFlexRayBusType, count);
+    NotifyGlobalOptionChanged();
+    QzModules::GetControlCallbacks().GetFlexRayControl().NotifyChannelNumberChange();
+}

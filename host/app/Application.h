@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+/// The application's side of the module's life: it starts the module and holds the configuration in use.
+class VApplication
+{
+public:
+    VApplication();
+    /// Closes the configuration.
+    ~VApplication();
+    VApplication(const VApplication&) = delete;
+    VApplication& operator=(const VApplication&) = delete;
+
+    /// Sets the number of FlexRay channels and tells everyone who listens.
+    void SetChannelCount(uint16_t count);
+};

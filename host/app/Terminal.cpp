@@ -1,0 +1,37 @@
+#include "app/Terminal.h"
+
+#include "QzUtils/Output.h"
+#include "QzUtils/Text.h"
+
+#include <ostream>
+#include <utility>
+
+VTerminal::VTerminal(std::ostream& stream) : mStream(stream)
+{
+    SetOutputWindow(
+        [this](Severity, std::string_view text, bool newLine)
+        {
+            if (newLine)
+                EndOpenLine();
+            mStream << ToUtf8(text);
+            mbLineOpen = true;
+        });
+}
+
+VTerminal::~VTerminal()
+{
+    SetOutputWindow({});
+    EndOpenLine();
+}
+
+void VTerminal::PrintLine(std::string_view text)
+{
+    EndOpenLine();
+    mStream << ToUtf8(text.substr(0, text.find_last_not_of(' ') + 1)) << '\n';
+}
+
+void VTerminal::EndOpenLine()
+{
+    if (std::exchange(mbLineOpen, false))
+        mStream << '\n';
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+/// Where the program prints. For as long as it lives it is also the host's output window.
+class VTerminal
+{
+public:
+    explicit VTerminal(std::ostream& stream);
+    ~VTerminal();
+    VTerminal(const VTerminal&) = delete;
+    VTerminal& operator=(const VTerminal&) = delete;
+
+    /// Prints a Windows-1252 text as a line of its own, without trailing blanks.
+    void PrintLine(std::string_view text);
+
+private:
+    void EndOpenLine();
+
+    std::ostream& mStream;
+    /// The output window's last line, to which more text may come.
+    bool mbLineOpen = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "QzFrameworks/BusSystem/BusType.h"
+
+#include <string>
+
+/// The channels of each bus system. This host has FlexRay only; every other bus type has none.
+class VMBBusSystemMgr
+{
+public:
+    static VMBBusSystemMgr& Instance();
+
+    uint16_t GetConfiguredChannels(VBusType busType) const;
+    /// Limits the count to the maximum and tells nobody.
+    void SetConfiguredChannels(VBusType busType, uint16_t count);
+    uint16_t GetMaximumChannels(VBusType busType) const;
+
+    /// Bit n - 1 stands for channel n. A configured channel is active unless it was switched off.
+    uint64_t GetActiveChannelsBitmap(VBusType busType) const;
+    void SetInactiveFlexRayChannels(uint64_t bitmap) { mInactiveChannels = bitmap; }
+
+    std::string GetName(VBusType busType) const;
+
+private:
+    uint16_t mConfiguredChannels = 0;
+    uint64_t mInactiveChannels = 0;
+};

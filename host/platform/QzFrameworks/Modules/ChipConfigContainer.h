@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+class VFlexRayChipCfg;
+class VFlexRayProtocolParameterSet;
+
+namespace VNsFlexRay
+{
+enum VFrHwType : int32_t;
+}
+
+/// The chip configurations of the configured FlexRay channels, by application channel.
+class IFlexRayChipConfigContainer
+{
+public:
+    virtual ~IFlexRayChipConfigContainer() = default;
+
+    virtual uint16_t GetChipConfigCount() const = 0;
+    /// Null for a channel without one.
+    virtual VFlexRayChipCfg* GetChipConfig(uint16_t appChannel) = 0;
+    /// Null for a channel without one.
+    virtual VFlexRayProtocolParameterSet* GetProtocolParameterSet(uint16_t appChannel) = 0;
+    /// Whether the channel runs on the database's values rather than the manual ones.
+    virtual bool UseDbSettings(uint16_t appChannel) const = 0;
+    /// -1 for a channel without a configuration.
+    virtual VNsFlexRay::VFrHwType GetHwType(uint16_t appChannel) const = 0;
+    /// -1 for a channel without a configuration.
+    virtual int32_t GetStaticSlotCount(uint16_t appChannel) const = 0;
+    virtual bool GetDispatchPDU(uint16_t appChannel) const = 0;
+};

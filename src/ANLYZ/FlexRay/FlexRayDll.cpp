@@ -1,0 +1,61 @@
+#include "ANLYZ/FlexRay/FlexRayDll.h"
+
+#include "ANLYZ/FlexRay/FlexRayCallbacks.h"
+#include "QzFrameworks/Modules/ControlCallbacks.h"
+#include "Windows/ExtensionModule.h"
+
+#include <cstdlib>
+
+namespace
+{
+AFX_EXTENSION_MODULE sExtensionModule;
+bool sInitialized = false;
+
+bool DllMain(DllReason reason)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+    {
+        if (!AfxInitExtensionModule(sExtensionModule))
+            return false;
+        new CDynLinkLibrary(sExtensionModule); // The framework's chain owns it.
+    }
+    else if (reason == DLL_PROCESS_DETACH)
+    {
+        AfxTermExtensionModule(sExtensionModule);
+    }
+    return true;
+}
+
+[[gnu::constructor]] void OnLoad()
+{
+    // This loader offers no gentler way to refuse a load.
+    if (!DllMain(DLL_PROCESS_ATTACH))
+        std::abort();
+}
+
+[[gnu::destructor]] void OnUnload()
+{
+    DllMain(DLL_PROCESS_DETACH);
+    // The host outlives the library and must not call into it any more.
+    QzModules::SetFlexRayCallbacks(nullptr);
+}
+} // namespace
+
+void QzInitFlexRayCallbacks()
+{
+    static VFlexRayCallbacks sCallbacks;
+    QzModules::SetFlexRayCallbacks(&sCallbacks);
+}
+
+void QzInitFlexRayDll()
+{
+    if (sInitialized)
+        return;
+    sInitialized = true;
+}
+
+void QzAssertInitializedFlexRayDll()
+{
+    if (!sInitialized) [[unlikely]]
+        QzModules::GetControlCallbacks().ReportUninitializedFlexRayDll();
+}

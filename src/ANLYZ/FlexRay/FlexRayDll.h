@@ -1,0 +1,14 @@
+#pragma once
+
+// The entry points have C linkage, so that a host which loads the library at run time finds them by name.
+extern "C"
+{
+    /// Registers the callback object. The host calls this first.
+    void QzInitFlexRayCallbacks();
+
+    /// Starts the module. Only the first call does anything.
+    void QzInitFlexRayDll();
+
+    /// Tells the host when the module is used before its start.
+    void QzAssertInitializedFlexRayDll();
+}

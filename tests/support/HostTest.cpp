@@ -1,0 +1,113 @@
+#include "support/HostTest.h"
+
+#include "QzUtils/Assert.h"
+#include "QzUtils/Ini.h"
+#include "app/Error.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <utility>
+
+HostTest::HostTest()
+{
+    SetAssertionHandler([this](const std::string& expression, const std::string&)
+                        { mAssertions.push_back(expression); });
+    SetOutputWindow(
+        [this](Severity severity, std::string_view text, bool newLine)
+        {
+            if (newLine || mOutput.empty())
+                mOutput.push_back({severity, {}});
+            mOutput.back().mText += text;
+        });
+}
+
+HostTest::~HostTest()
+{
+    EXPECT_EQ(mAssertions, Texts{}) << "assertions that the test did not expect";
+    SetAssertionHandler({});
+    SetOutputWindow({});
+    if (!mTempFolder.empty())
+        std::filesystem::remove_all(mTempFolder);
+}
+
+Texts HostTest::TakeAssertions()
+{
+    return std::exchange(mAssertions, {});
+}
+
+std::vector<HostTest::TOutputLine> HostTest::TakeOutput()
+{
+    return std::exchange(mOutput, {});
+}
+
+Texts HostTest::TakeOutputTexts()
+{
+    Texts texts;
+    for (TOutputLine& line : TakeOutput())
+        texts.push_back(std::move(line.mText));
+    return texts;
+}
+
+void HostTest::SetIni(std::string_view section, std::string_view key, int value)
+{
+    ASSERT_TRUE(VWritePrivateProfileStringA(section, key, std::to_string(value), gRelamoIniPath));
+}
+
+std::string HostTest::TempFile(std::string_view name)
+{
+    if (mTempFolder.empty())
+    {
+        std::string pattern = testing::TempDir() + "flexray-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw VFileError::CannotWrite(pattern, errno);
+        mTempFolder = pattern;
+    }
+    return (NPathUtils::VPath(mTempFolder) / name).GetString();
+}
+
+std::string HostTest::WriteTempFile(std::string_view name, std::string_view content)
+{
+    std::string file = TempFile(name);
+    WriteOutputFile(file, content);
+    return file;
+}
+
+std::string HostTest::ProjectFile(std::string_view name)
+{
+    return (NPathUtils::VPath(FLEXRAY_SOURCE_DIR) / name).GetString();
+}
+
+std::string HostTest::ReadFile(const std::string& file)
+{
+    return ReadInputFile(file);
+}
+
+HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments)
+{
+    Texts words{(VBasedFileManager::GetInstance().GetApplicationDir() / "../flexray-host").GetString()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    const std::string output = WriteTempFile("program.out", "");
+    const std::string errors = WriteTempFile("program.err", "");
+    posix_spawn_file_actions_t redirections;
+    posix_spawn_file_actions_init(&redirections);
+    posix_spawn_file_actions_addopen(&redirections, STDOUT_FILENO, output.c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&redirections, STDERR_FILENO, errors.c_str(), O_WRONLY, 0);
+    pid_t child = 0;
+    const int error = posix_spawn(&child, argv[0], &redirections, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&redirections);
+    if (error)
+        throw VFileError::CannotRead(words[0], error);
+
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(output), ReadFile(errors)};
+}

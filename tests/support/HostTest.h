@@ -1,0 +1,58 @@
+#pragma once
+
+#include "QzUtils/Output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Texts = std::vector<std::string>;
+
+/// A host whose module is not started. It records the output window and the assertions; an assertion that the
+/// test has not taken fails it.
+class HostTest : public testing::Test
+{
+public:
+    struct TOutputLine
+    {
+        Severity mSeverity;
+        std::string mText;
+
+        bool operator==(const TOutputLine&) const = default;
+    };
+
+    struct TProgramRun
+    {
+        int mExitCode;
+        std::string mOutput;
+        std::string mErrors;
+    };
+
+    HostTest();
+    ~HostTest() override;
+
+    /// The expression texts reported since the last call.
+    Texts TakeAssertions();
+    /// The lines written since the last call.
+    std::vector<TOutputLine> TakeOutput();
+    Texts TakeOutputTexts();
+
+    /// Sets a key of the main ini file; the module reads many of them only once.
+    static void SetIni(std::string_view section, std::string_view key, int value);
+
+    /// A file in a folder that is removed after the test.
+    std::string TempFile(std::string_view name);
+    std::string WriteTempFile(std::string_view name, std::string_view content);
+    /// A file of the project, for instance "examples/cluster.json".
+    static std::string ProjectFile(std::string_view name);
+    static std::string ReadFile(const std::string& file);
+
+    /// Runs flexray-host in a process of its own.
+    TProgramRun RunProgram(const Texts& arguments);
+
+private:
+    Texts mAssertions;
+    std::vector<TOutputLine> mOutput;
+    std::string mTempFolder;
+};
