@@ -1,0 +1,22 @@
+#pragma once
+
+#include "QzFrameworks/BusSystem/VAppChannel.h"
+
+#include <bitset>
+#include <cstdint>
+
+/// The application channels on which a database network is used.
+struct AppChannelMapping
+{
+    static constexpr uint32_t kChannelCount = 64;
+
+    /// Throws std::invalid_argument for the wildcard channel and std::out_of_range for any other outside 1 to 64.
+    void Add(uint32_t channel);
+    /// Throws std::out_of_range for a channel outside 1 to 64.
+    bool Test(uint32_t channel) const;
+    /// The one channel of the mapping, with its bus type; channel 0 when it has none, the wildcard when several.
+    VAppChannel GetAppChannel() const;
+
+    uint32_t mBusType = kAnyBusType;
+    std::bitset<kChannelCount> mChannels{}; ///< bit 0 is channel 1
+};
