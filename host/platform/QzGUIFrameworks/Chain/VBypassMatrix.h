@@ -1,8 +1,9 @@
 #pragma once
 
+#include "QzFrameworks/Events/VEventType.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 class VRuntimeNode;
@@ -11,7 +12,7 @@ class VRuntimeNode;
 class VBypassMatrix
 {
 public:
-    static constexpr uint16_t kRowSize = 2050;
+    static constexpr uint16_t kRowSize = kEventTypeCount;
 
     /// Every entry leads to `end` until a node registers.
     VBypassMatrix(int32_t rowCount, VRuntimeNode& end);
@@ -33,9 +34,3 @@ private:
 
     std::vector<VRuntimeNode*> mSuccessors;
 };
-
-/// The first record type and the one after the last.
-constexpr std::pair<uint16_t, uint16_t> GetAllEventTypes()
-{
-    return {0, VBypassMatrix::kRowSize};
-}

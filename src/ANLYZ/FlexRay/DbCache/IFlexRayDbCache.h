@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 struct VIFrReceiveMsg;
 
 namespace VERudIva
 {
-class IDBNodeList;
+class IDBNode;
 class IFrameOrPDU;
 } // namespace VERudIva
 
@@ -45,6 +46,8 @@ constexpr uint32_t GetRepetition(uint32_t packedId)
 class IFlexRayDbCache
 {
 public:
+    using TNodeList = std::span<const VERudIva::IDBNode* const>;
+
     virtual uint32_t IsFibexPlusChannel(uint16_t appChannel) const = 0;
 
     /// The payload length in bytes of the database frame in that place.
@@ -65,8 +68,8 @@ public:
     virtual uint32_t GetStaticSlotCount(uint16_t appChannel) const = 0;
     virtual void SetStaticSlotCount(uint16_t appChannel, uint32_t count) = 0;
 
-    /// The nodes that send the event's frame, or null.
-    virtual const VERudIva::IDBNodeList* GetFrameNodes(const VIFrReceiveMsg& msg) const = 0;
+    /// The nodes that send the event's frame; empty when the frame is unknown.
+    virtual TNodeList GetFrameNodes(const VIFrReceiveMsg& msg) const = 0;
 
     virtual void SetThreadSafe(uint32_t threadSafe) = 0;
 
