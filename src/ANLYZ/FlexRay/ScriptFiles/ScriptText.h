@@ -1,0 +1,38 @@
+#pragma once
+
+#include "QzUtils/Path.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What FPI parameter scripts and CHI register scripts have in common: a statement on each line, as in
+// `SETPARAM(0x00002710, 0x000F); /* comment */`.
+
+/// The first 998 characters of every line, without the line end; nothing when the file cannot be read.
+std::optional<std::vector<std::string>> ReadScriptLines(const NPathUtils::VPath& path);
+
+/// Whether the line begins with the name, in either case.
+bool IsStatement(std::string_view line, std::string_view name);
+
+constexpr bool IsStatementSeparator(char character)
+{
+    return character == '(' || character == ')' || character == ',';
+}
+
+/// The non-empty pieces into which the separators cut the line from its first "(" on.
+std::vector<std::string_view> SplitStatement(std::string_view line);
+
+/// The 32-bit number, signed or not, that follows a "0x" in the piece, or else begins it in the given base.
+std::optional<int32_t> ParseStatementInteger(std::string_view piece, int base);
+/// The finite number that begins the piece.
+std::optional<double> ParseStatementDouble(std::string_view piece);
+
+/// Writes the text with CR LF for every line feed.
+void WriteScriptText(std::ostream& stream, std::string_view text);
+/// The comment that opens a script, up to its closing line. The notice is made of whole lines.
+void WriteScriptComment(std::ostream& stream, std::string_view extension, std::string_view fileName,
+                        std::string_view legalNotice = {});
