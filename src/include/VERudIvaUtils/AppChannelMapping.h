@@ -4,12 +4,12 @@
 
 /// Whether a mapping serves a channel of a bus type. The wildcard channel is in every mapping and channel 0 in none;
 /// any other channel above 64 throws std::out_of_range.
-bool AppChannelSetContains(const AppChannelMapping& mapping, uint32_t appChannel, uint32_t busType = kFlexRayBusType);
+bool AppChannelSetContains(const AppChannelMapping& mapping, uint32_t appChannel, VBusType busType = kFlexRayBusType);
 
 constexpr uint32_t kMappedAppChannelEnd = AppChannelMapping::kChannelCount + 1;
 
-/// The first mapped channel from `nr` on, or `end`.
-uint32_t NextMappedAppChannel(const AppChannelMapping& mapping, uint32_t nr, uint32_t end = kMappedAppChannelEnd);
+/// The first mapped channel from `nr` on, or kMappedAppChannelEnd.
+uint32_t NextMappedAppChannel(const AppChannelMapping& mapping, uint32_t nr);
 
 /// The channels of a mapping in ascending order: `for (uint16_t channel : VMappedAppChannels(mapping))`.
 class VMappedAppChannels

@@ -9,7 +9,7 @@
 struct TAppChannelFilter
 {
     uint32_t mAppChannel = kAnyAppChannel;
-    uint32_t mBusType = kFlexRayBusType;
+    VBusType mBusType = kFlexRayBusType;
     const VDBLibManagerBase::TMappings* mMappings = &gDBLibManager.GetMappings();
     const VDBLibManagerBase::TMappings* mFallbackMappings = nullptr; ///< used when there are no others
 };
@@ -59,7 +59,7 @@ private:
 VDbObjectRange MakeFilteredDbObjectRange(VERudIva::TCollection<VERudIva::IDBNetwork> objects,
                                          const TAppChannelFilter& filter);
 /// The loaded databases of an application channel. Throws std::out_of_range as AppChannelSetContains does.
-VDbObjectRange MakeFilteredDbObjectRange(uint32_t appChannel, uint32_t busType = kFlexRayBusType);
+VDbObjectRange MakeFilteredDbObjectRange(uint32_t appChannel, VBusType busType = kFlexRayBusType);
 /// The FlexRay networks of a collection, whatever their channels.
 VDbObjectRange MakeNetworkRange(VERudIva::TCollection<VERudIva::IDBNetwork> objects = gDBLibManager.GetNetworks());
 /// The FlexRay networks of an application channel. Never throws: a channel that no mapping can hold has none.

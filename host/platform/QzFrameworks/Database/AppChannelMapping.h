@@ -17,6 +17,6 @@ struct AppChannelMapping
     /// The one channel of the mapping, with its bus type; channel 0 when it has none, the wildcard when several.
     VAppChannel GetAppChannel() const;
 
-    uint32_t mBusType = kAnyBusType;
+    VBusType mBusType = kAnyBusType;
     std::bitset<kChannelCount> mChannels{}; ///< bit 0 is channel 1
 };

@@ -55,13 +55,13 @@ public:
     void ReOpenDatabases();
 
 private:
-    struct TLoadedNetwork
+    struct TMappedDescription
     {
-        std::unique_ptr<VDbNetwork> mNetwork;
+        const TNetworkDescription& mDescription;
         AppChannelMapping mMapping;
     };
 
-    void Exchange(std::vector<TLoadedNetwork> networks);
+    void Open(const std::vector<TMappedDescription>& descriptions);
 
     std::vector<std::unique_ptr<VDbNetwork>> mOwnedNetworks;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QzFrameworks/BusSystem/BusType.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -17,7 +19,7 @@ struct VSymbolListItem
     static constexpr size_t kTextSize = 256;
 
     uint32_t mKind = kFrame;
-    uint32_t mBusType = 0;
+    VBusType mBusType = 0;
     uint32_t mId = 0; ///< a packed symbol id or a PDU id
     char mDbNetworkName[kTextSize] = {};
     char mSymbolName[kTextSize] = {};

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include "QzFrameworks/BusSystem/BusType.h"
 
 namespace VNsFlexRay
 {
 
-constexpr uint16_t kMeasurementChannelCount = 32;
-
 /// The hardware type of a channel that is not configured is -1. False when the host has no chip configurations.
-bool GetFlexRayMeasurementChannelInfo(uint16_t& count, int32_t (&hardware)[kMeasurementChannelCount],
+bool GetFlexRayMeasurementChannelInfo(uint16_t& count, int32_t (&hardware)[kMaxFlexRayChannels],
                                       uint32_t& activeChannels);
 
 bool IsChannelActive(uint16_t appChannel, uint64_t activeChannels);
