@@ -67,11 +67,12 @@ public:
     {
         BeginBaseBlock(typeid(Base), Base::sCurrentSerializationVersion);
         object.Base::Serialize(*this, Base::sCurrentSerializationVersion);
-        Check(VPersistency::WriteObjectFooter());
+        EndBaseBlock();
     }
 
 private:
     static void BeginBaseBlock(const std::type_info& base, int version);
+    static void EndBaseBlock();
 };
 
 /// Reports an entry that cannot be read through PersistencyAssertFail(), leaves its field alone and goes on.

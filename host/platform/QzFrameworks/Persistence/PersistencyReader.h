@@ -57,11 +57,15 @@ public:
 
 private:
     std::string_view PeekLine() const;
+    std::string_view LookAtNextLine();
     void Advance();
+    void FindEndOfLine();
+    /// Stops in front of the footer; false at the end of the text.
     bool SkipToEndOfObject();
 
     std::string mText;
     size_t mPosition = 0;
+    size_t mEndOfLine = 0;
     size_t mLinesRead = 0;
     size_t mLineLookedAt = 1;
     std::vector<std::string> mOpenObjects;
