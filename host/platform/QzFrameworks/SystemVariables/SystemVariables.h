@@ -1,0 +1,115 @@
+#pragma once
+
+#include "QzUtils/VVariant.h"
+
+#include <boost/function/function_fwd.hpp>
+
+#include <map>
+#include <string>
+
+class VGeneralEvent;
+
+/// System variables exist at all.
+extern bool gIsSysVarBackendEnabled;
+
+namespace SystemVariables
+{
+using ClientHandle = uint32_t;
+using VariableId = uint32_t;
+inline constexpr VariableId kNoVariableId = 0xFFFFFFFF;
+
+enum class SVDataType
+{
+    kDouble = 1,
+    kInteger = 2,
+};
+
+struct VSVClientParameters
+{
+    ClientHandle mHandle;
+    std::string mName;
+};
+
+struct VNamespaceDefinitionParameters
+{
+    std::string mName;
+    std::string mComment{};
+    bool mbReadOnly = false;
+};
+
+struct VSVDefinitionParameters
+{
+    void SetMinValuePhys(VVariant value) { mMinimum = std::move(value); }
+    void SetMaxValuePhys(VVariant value) { mMaximum = std::move(value); }
+
+    std::string mName;
+    SVDataType mType;
+    ClientHandle mClient;
+    VVariant mMinimum{};
+    VVariant mMaximum{};
+};
+
+struct ISystemVariable
+{
+    VariableId mId;
+    VSVDefinitionParameters mDefinition;
+    VVariant mValue;
+};
+
+class VSystemVariableManager;
+
+/// Defining and removing fail for a client that is not registered.
+class VNamespace
+{
+public:
+    explicit VNamespace(VSystemVariableManager& manager) : mManager(manager) {}
+    ~VNamespace();
+    VNamespace(const VNamespace&) = delete;
+    VNamespace& operator=(const VNamespace&) = delete;
+
+    /// False also for an empty name and for one that is taken.
+    bool DefineVariable(const VSVDefinitionParameters& parameters, const VVariant& initialValue);
+    bool RemoveVariable(const std::string& name, ClientHandle client);
+    ISystemVariable* FindVariable(const std::string& name);
+
+private:
+    VSystemVariableManager& mManager;
+    std::map<std::string, ISystemVariable> mVariables;
+};
+
+/// Each lookup gives null when it finds nothing.
+class VSystemVariableManager
+{
+public:
+    void RegisterClient(const VSVClientParameters& client) { mClients[client.mHandle] = client.mName; }
+    void UnregisterClient(ClientHandle client) { mClients.erase(client); }
+    bool IsClientRegistered(ClientHandle client) const { return mClients.contains(client); }
+
+    bool DefineNamespace(const VNamespaceDefinitionParameters& parameters);
+    /// The namespace's variables go with it.
+    bool RemoveNamespace(const std::string& name, ClientHandle client);
+    VNamespace* FindNamespace(const std::string& name);
+
+    ISystemVariable* FindVariable(const std::string& namespaceName, const std::string& name);
+    ISystemVariable* GetElement(VariableId id);
+
+private:
+    friend class VNamespace;
+
+    std::map<ClientHandle, std::string> mClients;
+    std::map<VariableId, ISystemVariable*> mVariablesById;
+    VariableId mNextId = 0;
+    std::map<std::string, VNamespace> mNamespaces;
+};
+
+/// Never null in this host.
+VSystemVariableManager* GetSystemVariableManager();
+ClientHandle CreateNewClientHandle();
+
+/// Takes the events that tell the analysis chain of a changed variable.
+using EventSink = boost::function<void(VGeneralEvent*)>;
+
+/// Sets a variable from an analysis thread. With `notify` the sink, if there is one, gets an event.
+void AnlyzSetSVValue(ISystemVariable& variable, const VVariant& value, const EventSink& sink, ClientHandle client,
+                     bool notify);
+} // namespace SystemVariables
