@@ -152,6 +152,13 @@ private:
 };
 static_assert(sizeof(VGeneralEvent) == 48);
 
+/// The record of an event whose record type the caller has tested.
+template <class TRecord>
+const TRecord& RecordOf(const VGeneralEvent& event)
+{
+    return static_cast<const TRecord&>(*event.GetRecord());
+}
+
 /// An event that stands for a message on a bus.
 class VGeneralMessageEventExt : public VGeneralEvent
 {

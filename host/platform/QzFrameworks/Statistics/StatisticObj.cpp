@@ -15,10 +15,18 @@ std::string VGuardedString::GetString() const
 std::span<const TStatisticItem> gFlexRayStatisticItem()
 {
     static constexpr TStatisticItem kItems[] = {
-        {"Frames", "1/s"},         {"Frames", "total"},         {"Null frames", "1/s"},
-        {"Null frames", "total"},  {"Frame errors", "1/s"},     {"Frame errors", "total"},
-        {"Syntax errors", "1/s"},  {"Syntax errors", "total"},  {"Content errors", "1/s"},
-        {"Content errors", "total"}, {"Boundary violations", "1/s"}, {"Boundary violations", "total"},
+        {"Frames", "1/s"},
+        {"Frames", "total"},
+        {"Null frames", "1/s"},
+        {"Null frames", "total"},
+        {"Frame errors", "1/s"},
+        {"Frame errors", "total"},
+        {"Syntax errors", "1/s"},
+        {"Syntax errors", "total"},
+        {"Content errors", "1/s"},
+        {"Content errors", "total"},
+        {"Boundary violations", "1/s"},
+        {"Boundary violations", "total"},
     };
     return kItems;
 }

@@ -11,11 +11,26 @@ namespace
 VStatisticSysVarManager* sManager = nullptr;
 
 constexpr const char* kValueNames[] = {
-    "FramesPerSecond", "FramesTotalCount", "NullFramesPerSecond", "NullFramesTotalCount",
-    "FrameErrorsPerSecond", "FrameErrorsTotalCount", "SyntaxErrorsPerSecond", "SyntaxErrorsTotalCount",
-    "ContentErrorsPerSecond", "ContentErrorsTotalCount", "BoundaryViolationsPerSecond", "BoundaryViolationsTotalCount",
-    "PDUsPerSecond", "PDUsTotalCount", "OffsetCorrection", "RateCorrection", "PocState",
-    "BusloadStatic", "BusloadStaticNF", "BusloadDynamic",
+    "FramesPerSecond",
+    "FramesTotalCount",
+    "NullFramesPerSecond",
+    "NullFramesTotalCount",
+    "FrameErrorsPerSecond",
+    "FrameErrorsTotalCount",
+    "SyntaxErrorsPerSecond",
+    "SyntaxErrorsTotalCount",
+    "ContentErrorsPerSecond",
+    "ContentErrorsTotalCount",
+    "BoundaryViolationsPerSecond",
+    "BoundaryViolationsTotalCount",
+    "PDUsPerSecond",
+    "PDUsTotalCount",
+    "OffsetCorrection",
+    "RateCorrection",
+    "PocState",
+    "BusloadStatic",
+    "BusloadStaticNF",
+    "BusloadDynamic",
 };
 constexpr const char* kKindSuffixes[] = {"", "Min", "Max", "Avg"};
 
@@ -52,7 +67,8 @@ VariableId VStatisticSysVarManager::GetVariableId(uint32_t statisticsNumber, Sta
         mNamespaces.push_back(namespaceName);
 
     VNamespace& space = *GetSystemVariableManager()->FindNamespace(namespaceName);
-    const std::string name = std::string(kValueNames[static_cast<size_t>(index)]) + kKindSuffixes[static_cast<size_t>(kind)];
+    const std::string name =
+        std::string(kValueNames[static_cast<size_t>(index)]) + kKindSuffixes[static_cast<size_t>(kind)];
     if (!space.FindVariable(name))
         space.DefineVariable({name, TypeOf(index), mClient}, {});
     return space.FindVariable(name)->mId;
