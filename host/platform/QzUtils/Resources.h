@@ -7,6 +7,13 @@
 /// The numbers of the host's resource texts, in ascending order.
 enum class ResourceId : uint32_t
 {
+    kScriptVersionMismatch = 6364,
+    kScriptNoticeCaption = 6365,
+    kScriptQuestionCaption = 6366,
+    kScriptValuesIntro = 6367,
+    kScriptValuesProtected = 6368,
+    kScriptValuesIgnored = 6369,
+    kScriptKeepQuestion = 6370,
     kDynamicSegment = 18807,
     kStaticSegment = 18808,
 };

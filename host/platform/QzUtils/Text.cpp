@@ -38,6 +38,12 @@ bool EqualsNoCase(std::string_view left, std::string_view right)
     return std::ranges::equal(left, right, {}, LowerCase, LowerCase);
 }
 
+std::string ToLowerCase(std::string text)
+{
+    std::ranges::transform(text, text.begin(), LowerCase);
+    return text;
+}
+
 std::string ToUtf8(std::string_view windows1252)
 {
     std::string utf8;

@@ -13,6 +13,8 @@ std::string_view TextOf(std::span<const char> field);
 
 /// Compares without regard to the case of ASCII letters.
 bool EqualsNoCase(std::string_view left, std::string_view right);
+/// Changes ASCII letters only.
+std::string ToLowerCase(std::string text);
 
 /// Texts are Windows-1252 in the module and in its files, and UTF-8 on the terminal.
 std::string ToUtf8(std::string_view windows1252);
