@@ -1,5 +1,6 @@
 #include "app/Commands/CommandLine.h"
 
+#include "app/Commands/Params.h"
 #include "app/Error.h"
 #include "app/Terminal.h"
 
@@ -13,6 +14,16 @@ constexpr char kProgramName[] = "flexray-host";
 
 /// The command that the user chose, with its options.
 using Action = std::function<ExitCode(VTerminal&)>;
+
+void AddParams(CLI::App& program, Action& action)
+{
+    const auto options = std::make_shared<TParamsOptions>();
+    CLI::App* command = program.add_subcommand("params", "Derive the protocol parameters of a cluster and list them");
+    command->add_option("IN", options->mInputFile, "An FPI parameter script")->required();
+    command->add_option("--fpi", options->mFpiFile, "Export the result as an FPI script")->type_name("OUT");
+    command->add_flag("--check", options->mbCheck, "Check the constraints and ranges; exit code 1 when one fails");
+    command->callback([options, &action] { action = std::bind_front(RunParams, *options); });
+}
 } // namespace
 
 int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors)
@@ -20,6 +31,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     CLI::App program("Loads the FlexRay bus module and runs it.", kProgramName);
     program.require_subcommand(1);
     Action action;
+    AddParams(program, action);
 
     try
     {

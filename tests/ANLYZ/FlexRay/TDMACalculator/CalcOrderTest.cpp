@@ -38,7 +38,8 @@ TEST_F(CalcOrderTest, TheCycleIsSharedBetweenMinislotsAndNIT)
 
 TEST_F(CalcOrderTest, WithoutMinislotsTheCorrectionsAreCalculatedInTheNIT)
 {
-    VTestCalculator::Cluster({{gdNIT, 1030}}).ExpectValues({{adActionPointDifference, 0}, {adRemOffsetCalculation, 34}, {adRemRateCalculation, 26}});
+    VTestCalculator::Cluster({{gdNIT, 1030}})
+        .ExpectValues({{adActionPointDifference, 0}, {adRemOffsetCalculation, 34}, {adRemRateCalculation, 26}});
 }
 
 TEST_F(CalcOrderTest, TheLatestTransmissionStartIsNeverNegative)

@@ -58,7 +58,9 @@ TEST_F(CalcStepsTest, LimitsApplyInTheirOrderToValuesAndToProposals)
         {{}, 11, 10},
         {{{cMaxActionPointOffset, 9}, {cMaxTSSTransmitter, 9}}, 9, 9},
         {{{cMinActionPointOffset, 12}, {cMinTSSTransmitter, 12}}, 12, 12},
-        {{{cMinActionPointOffset, 12}, {cMaxActionPointOffset, 9}, {cMinTSSTransmitter, 12}, {cMaxTSSTransmitter, 9}}, 12, 9},
+        {{{cMinActionPointOffset, 12}, {cMaxActionPointOffset, 9}, {cMinTSSTransmitter, 12}, {cMaxTSSTransmitter, 9}},
+         12,
+         9},
     };
     for (const auto& c : cases)
     {
@@ -82,7 +84,8 @@ TEST_F(CalcStepsTest, LimitsApplyInTheirOrderToValuesAndToProposals)
 
 TEST_F(CalcStepsTest, TheERayKnowsFourBaudRates)
 {
-    const std::pair<double, std::optional<double>> cases[] = {{1.25, 0.1}, {2.5, 0.05}, {5, 0.025}, {10, 0.025}, {7.5, {}}};
+    const std::pair<double, std::optional<double>> cases[] = {
+        {1.25, 0.1}, {2.5, 0.05}, {5, 0.025}, {10, 0.025}, {7.5, {}}};
     for (const auto& [baudrate, microtick] : cases)
     {
         VTestCalculator calculator({{Baudrate, baudrate}});
@@ -143,7 +146,8 @@ TEST_F(CalcStepsTest, FewSyncNodesMakeTheCorrectionDelayNumeratorNegative)
 
 TEST_F(CalcStepsTest, AnOverfullCycleGivesANegativeNumberOfMinislotsCutTo16Bits)
 {
-    VTestCalculator calculator({{gMacroPerCycle, 2475}, {gdStaticSlot, 40}, {gNumberOfStaticSlots, 60}, {gdNIT, 100}, {gdMinislot, 10}});
+    VTestCalculator calculator(
+        {{gMacroPerCycle, 2475}, {gdStaticSlot, 40}, {gNumberOfStaticSlots, 60}, {gdNIT, 100}, {gdMinislot, 10}});
     EXPECT_TRUE(calculator.Calc_gNumberOfMinislots(kManualSet));
     EXPECT_EQ(calculator[gNumberOfMinislots], 65534);
 }
@@ -163,7 +167,11 @@ TEST_F(CalcStepsTest, AnActionPointDifferenceThatCannotBeCorrectedIsKept)
 
 TEST_F(CalcStepsTest, TheShortestMacrotickNeedsACorrectionPhase)
 {
-    VTestCalculator calculator({{pMicroPerCycle, 200000}, {pRateCorrectionOut, 600}, {gMacroPerCycle, 5000}, {pOffsetCorrectionOutMin, 160}, {_gOffsetCorrectionStart, 5000}});
+    VTestCalculator calculator({{pMicroPerCycle, 200000},
+                                {pRateCorrectionOut, 600},
+                                {gMacroPerCycle, 5000},
+                                {pOffsetCorrectionOutMin, 160},
+                                {_gOffsetCorrectionStart, 5000}});
     calculator.Calc_cMicroPerMacroMin(kManualSet);
     EXPECT_FALSE(calculator[cMicroPerMacroMin]);
 

@@ -18,11 +18,26 @@ public:
     /// The design of examples/cluster-10mbit.fpi, with some values changed.
     static VTestCalculator Design(Values changes = {})
     {
-        changes.merge(Values{{Baudrate, 10}, {gdMacrotick, 1}, {gdCycle, 5000}, {gNumberOfStaticSlots, 60}, {gPayloadLengthStatic, 16}, {MaxDynamicPayloadLength, 32}, {gSyncNodeMax, 15}, {gClusterDriftDamping, 2}, {gNetworkManagementVectorLength, 0}, {LineLength, 24}, {nStarPath, 1}, {pChannels, 3}, {pSingleSlotEnabled, 0}, {pWakeupChannel, 1}, {pWakeupPattern, 33}});
+        changes.merge(Values{{Baudrate, 10},
+                             {gdMacrotick, 1},
+                             {gdCycle, 5000},
+                             {gNumberOfStaticSlots, 60},
+                             {gPayloadLengthStatic, 16},
+                             {MaxDynamicPayloadLength, 32},
+                             {gSyncNodeMax, 15},
+                             {gClusterDriftDamping, 2},
+                             {gNetworkManagementVectorLength, 0},
+                             {LineLength, 24},
+                             {nStarPath, 1},
+                             {pChannels, 3},
+                             {pSingleSlotEnabled, 0},
+                             {pWakeupChannel, 1},
+                             {pWakeupPattern, 33}});
         return VTestCalculator(changes);
     }
 
-    static VTestCalculator Cluster(const Values& changes = {}, int controllerType = 5, int calcMode = 0, int specMode = 1)
+    static VTestCalculator Cluster(const Values& changes = {}, int controllerType = 5, int calcMode = 0,
+                                   int specMode = 1)
     {
         VTestCalculator calculator = Design(changes);
         calculator.InitManual(controllerType, calcMode, specMode);
@@ -33,7 +48,8 @@ public:
 
     void InitManual(int controllerType = 5, int calcMode = 0, int specMode = 1)
     {
-        Init(kManualSet, FlexRayControllerType{controllerType}, TDMACalcMode{calcMode}, TDMASpecMode{specMode}, VNsFlexRay::kFlexRay_HW_Qv);
+        Init(kManualSet, FlexRayControllerType{controllerType}, TDMACalcMode{calcMode}, TDMASpecMode{specMode},
+             VNsFlexRay::kFlexRay_HW_Qv);
     }
 
     void Enter(const Values& values)
@@ -61,19 +77,19 @@ public:
         }
     }
 
+    using VFlexRayTDMACalculator::Calc_Baudrate;
     using VFlexRayTDMACalculator::Calc_cMicroPerMacroMin;
     using VFlexRayTDMACalculator::Calc_ControllerSpecificParam;
     using VFlexRayTDMACalculator::Calc_gdActionPointOffset;
     using VFlexRayTDMACalculator::Calc_gdBit;
     using VFlexRayTDMACalculator::Calc_gdCycle;
     using VFlexRayTDMACalculator::Calc_gdTSSTransmitter;
+    using VFlexRayTDMACalculator::Calc_gdWakeupSymbolRxIdle;
+    using VFlexRayTDMACalculator::Calc_gNumberOfMinislots;
+    using VFlexRayTDMACalculator::Calc_pdMicrotick;
     using VFlexRayTDMACalculator::Calc_pMicroPerCycle;
+    using VFlexRayTDMACalculator::Calc_pRateCorrectionOut;
     using VFlexRayTDMACalculator::Correct_DynamicSegOffs;
     using VFlexRayTDMACalculator::Correct_gdCycle;
     using VFlexRayTDMACalculator::GetFormula_gdNIT_max;
-    using VFlexRayTDMACalculator::Calc_Baudrate;
-    using VFlexRayTDMACalculator::Calc_gdWakeupSymbolRxIdle;
-    using VFlexRayTDMACalculator::Calc_gNumberOfMinislots;
-    using VFlexRayTDMACalculator::Calc_pRateCorrectionOut;
-    using VFlexRayTDMACalculator::Calc_pdMicrotick;
 };

@@ -89,7 +89,13 @@ TEST_F(ClusterTest, EveryDerivedValueOfWholeClusters)
 {
     const VTestCalculator clusters[] = {
         VTestCalculator::Cluster(),
-        VTestCalculator::Cluster({{Baudrate, 5}, {gdMacrotick, 1.375}, {gNumberOfStaticSlots, 30}, {bHasSymbolWindow, 1}, {nStarPath, 2}, {LineLength, 50}, {pDelayCompensation_B, 47}}),
+        VTestCalculator::Cluster({{Baudrate, 5},
+                                  {gdMacrotick, 1.375},
+                                  {gNumberOfStaticSlots, 30},
+                                  {bHasSymbolWindow, 1},
+                                  {nStarPath, 2},
+                                  {LineLength, 50},
+                                  {pDelayCompensation_B, 47}}),
         VTestCalculator::Cluster({{Baudrate, 2.5}, {gdMacrotick, 2}, {gNumberOfStaticSlots, 20}, {nStarPath, 0}}),
         // The other controllers, the general formulas and the other profiles of defaults.
         VTestCalculator::Cluster({{bHasSymbolWindow, 1}}, 2, 0, 0),
@@ -114,11 +120,13 @@ TEST_F(ClusterTest, TheDatabaseSetIsCalculatedAndCheckedApartFromTheManualSet)
     }
     calculator.ClearParameterValues(kManualSet);
 
-    calculator.Init(kDatabaseSet, kFrControllerERay, calculator.GetCalcMode(), calculator.GetSpecMode(), VNsFlexRay::kFlexRay_HW_Qv);
+    calculator.Init(kDatabaseSet, kFrControllerERay, calculator.GetCalcMode(), calculator.GetSpecMode(),
+                    VNsFlexRay::kFlexRay_HW_Qv);
     calculator.SetCheckForValidParametersDuringCalculation(true);
     calculator.Calc(kDatabaseSet);
     for (const TRow& row : kExpected)
-        EXPECT_NEAR(calculator.GetValue(kDatabaseSet, row.mId), row.mValues[0], 1e-9) << calculator.GetParameterName(row.mId);
+        EXPECT_NEAR(calculator.GetValue(kDatabaseSet, row.mId), row.mValues[0], 1e-9)
+            << calculator.GetParameterName(row.mId);
     EXPECT_TRUE(calculator.DoParameterConstraintsCheck(kDatabaseSet, false, true, true, true, true));
 
     for (const VProtocolParam& param : calculator.Parameters())

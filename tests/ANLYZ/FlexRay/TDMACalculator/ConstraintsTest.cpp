@@ -38,7 +38,8 @@ protected:
 
     static std::string Header(const std::string& label)
     {
-        return label.empty() ? "General FlexRay Constraint:\n   " : "Constraint " + label + " (FlexRay Spec. 2.1 Rev. A):\n   ";
+        return label.empty() ? "General FlexRay Constraint:\n   "
+                             : "Constraint " + label + " (FlexRay Spec. 2.1 Rev. A):\n   ";
     }
 };
 
@@ -145,8 +146,11 @@ TEST_F(ConstraintsTest, AStaticSlotThatIsTooShortForItsFrameIsReported)
     calculator.SetThreshold(VWriteLevelFilter::kLevelError);
 
     EXPECT_FALSE(calculator.DoParameterConstraintsCheck(kManualSet, true, false, true, true, false));
-    EXPECT_EQ(TakeOutputTexts(), (Texts{"FlexRay CC values from FIBEX database:",
-        "ERROR: General FlexRay Constraint:\n   gdStaticSlot[30] >= 2 * gdActionPointOffset[11] + ceil( ((aFrameLengthStatic[413] + cChannelIdleDelimiter[11]) * gdBitMax[0.100150]) / (gdMacrotick[1.000000] * (1 - cClockDeviationMax[0.001500])) ) = [65]"}));
+    EXPECT_EQ(TakeOutputTexts(),
+              (Texts{"FlexRay CC values from FIBEX database:",
+                     "ERROR: General FlexRay Constraint:\n   gdStaticSlot[30] >= 2 * gdActionPointOffset[11] + ceil( "
+                     "((aFrameLengthStatic[413] + cChannelIdleDelimiter[11]) * gdBitMax[0.100150]) / "
+                     "(gdMacrotick[1.000000] * (1 - cClockDeviationMax[0.001500])) ) = [65]"}));
     EXPECT_TRUE(calculator.IsConstraintViolated(kManualSet, gdStaticSlot));
     EXPECT_FALSE(calculator.IsConstraintViolated(kDatabaseSet, gdStaticSlot));
 }
@@ -160,9 +164,14 @@ TEST_F(ConstraintsTest, WithoutMinislotsNoLatestTransmissionStartPasses)
 TEST_F(ConstraintsTest, TheStaticSegmentAloneIsCheckedOnlyWhenTheCycleCannotBeSummedUp)
 {
     VTestCalculator calculator({{gMacroPerCycle, 4000}, {gdStaticSlot, 40}, {gNumberOfStaticSlots, 100}});
-    EXPECT_EQ(Violation(calculator, gMacroPerCycle), Header("") + "gMacroPerCycle[4000] > gdStaticSlot[40] * gNumberOfStaticSlots[100] = [4000]");
+    EXPECT_EQ(Violation(calculator, gMacroPerCycle),
+              Header("") + "gMacroPerCycle[4000] > gdStaticSlot[40] * gNumberOfStaticSlots[100] = [4000]");
 
-    const VTestCalculator summedUp = Frozen({{gdStaticSlot, 50}, {gNumberOfStaticSlots, 100}, {gNumberOfMinislots, 0}, {gdNIT, 0}, {adActionPointDifference, 0}});
+    const VTestCalculator summedUp = Frozen({{gdStaticSlot, 50},
+                                             {gNumberOfStaticSlots, 100},
+                                             {gNumberOfMinislots, 0},
+                                             {gdNIT, 0},
+                                             {adActionPointDifference, 0}});
     EXPECT_EQ(Violation(summedUp, gMacroPerCycle), "");
 }
 
@@ -171,14 +180,16 @@ TEST_F(ConstraintsTest, RoundedComparisonsForgiveTheLastPlacesButNotANaN)
     EXPECT_EQ(Violation(Frozen({{gdMaxPropagationDelay, 1.1400009}}), gdMaxInitializationError), "");
     EXPECT_EQ(Violation(Frozen({{gOffsetCorrectionMax, 12.1565004}}), gOffsetCorrectionMax), "");
     EXPECT_EQ(Violation(Frozen({{gdCycle, 5004}}), gdMacrotick), "");
-    EXPECT_THAT(Violation(Frozen({{gdMaxInitializationError, NAN}}), gdMaxInitializationError), StartsWith(Header("8a")));
+    EXPECT_THAT(Violation(Frozen({{gdMaxInitializationError, NAN}}), gdMaxInitializationError),
+                StartsWith(Header("8a")));
 }
 
 TEST_F(ConstraintsTest, OnlyTheChannelsOfTheNodeAreChecked)
 {
     for (const int mask : {0, 1, 2, 3, -1})
     {
-        VTestCalculator calculator = Frozen({{pMacroInitialOffset_A, 20}, {pMicroInitialOffset_B, 20}, {pChannels, mask < 0 ? 0 : mask}});
+        VTestCalculator calculator =
+            Frozen({{pMacroInitialOffset_A, 20}, {pMicroInitialOffset_B, 20}, {pChannels, mask < 0 ? 0 : mask}});
         if (mask < 0)
             calculator.Remove(pChannels);
         CheckAll(calculator);
@@ -201,11 +212,14 @@ TEST_F(ConstraintsTest, EachSelectorBringsItsOwnConstraintsAndRanges)
         VTestCalculator calculator = Frozen({});
         for (const Values& values : faults)
             calculator.Enter(values);
-        EXPECT_EQ(calculator.DoParameterConstraintsCheck(kManualSet, false, selected == 0, selected == 1, selected == 2, selected == 3), selected < 0);
+        EXPECT_EQ(calculator.DoParameterConstraintsCheck(kManualSet, false, selected == 0, selected == 1, selected == 2,
+                                                         selected == 3),
+                  selected < 0);
         for (int selector = 0; selector < 4; ++selector)
         {
             for (const auto& [id, value] : faults[selector])
-                EXPECT_EQ(calculator.IsConstraintViolated(kManualSet, id), selector == selected) << selected << calculator.GetParameterName(id);
+                EXPECT_EQ(calculator.IsConstraintViolated(kManualSet, id), selector == selected)
+                    << selected << calculator.GetParameterName(id);
         }
     }
 }
@@ -229,11 +243,15 @@ TEST_F(ConstraintsTest, FormulasFollowTheSpecificationModeAndTheController)
     const VTestCalculator general = Frozen({{gdNIT, 132}, {pdMaxDrift, 600}, {gdWakeupSymbolRxLow, 50}}, 2, 0);
     EXPECT_EQ(Violation(general, gdNIT), Header("") + "gdNIT[132] >= ContrMinNIT[133] = [133]");
     EXPECT_EQ(Violation(general, pdMaxDrift), Header("") + "pdMaxDrift[600] = pRateCorrectionOut[601] = [601]");
-    EXPECT_EQ(Violation(general, gdWakeupSymbolRxLow), "gdWakeupSymbolRxLow[50] = floor( (gdWakeupSymbolTxLow[60] * gdBitMin[0.099850] - (nStarPath[1] * dStarTruncation[0.400000] + dBDRxia[0.450000])) / gdBitMax[0.100150] ) = [51]");
+    EXPECT_EQ(Violation(general, gdWakeupSymbolRxLow),
+              "gdWakeupSymbolRxLow[50] = floor( (gdWakeupSymbolTxLow[60] * gdBitMin[0.099850] - (nStarPath[1] * "
+              "dStarTruncation[0.400000] + dBDRxia[0.450000])) / gdBitMax[0.100150] ) = [51]");
 
     std::string text = "before ";
     Frozen({}).GetFormula_gdNIT_max(kManualSet, text);
-    EXPECT_EQ(text, "before " + Header("") + "gdNIT[33] <= gMacroPerCycle[5000] - (gdStaticSlot[66] * gNumberOfStaticSlots[60] + gdMinislot[11] * gNumberOfMinislots[91] + adActionPointDifference[6] + gdSymbolWindow[0])");
+    EXPECT_EQ(text, "before " + Header("") +
+                        "gdNIT[33] <= gMacroPerCycle[5000] - (gdStaticSlot[66] * gNumberOfStaticSlots[60] + "
+                        "gdMinislot[11] * gNumberOfMinislots[91] + adActionPointDifference[6] + gdSymbolWindow[0])");
 }
 
 TEST_F(ConstraintsTest, ExtremeValuesEndWithoutTrouble)

@@ -14,9 +14,35 @@ TEST_F(InitTest, DefaultsFollowControllerAndModes)
         int mSpecMode;
         Values mExpected;
     } cases[] = {
-        {5, 0, 1, {{cProtocolVersionMajor, 2}, {cProtocolVersionMinor, 1}, {cProtocolVersionPatch, 0}, {vDTSLow, 1}, {OscillatorFrequency, 80}, {cContrCorrOffset, 500}, {CCMaxBuffers, 59}, {BusGuardianTick, 1}, {gdBGpostEnablePart, 0}, {cMaxActionPointOffset, 31}, {PhysicalLayer, 2}, {cClockDeviationMax, 0.0015}, {dBDRxia, 0.45}, {gColdStartAttempts, 20}}},
-        {4, 1, 0, {{cProtocolVersionMajor, 1}, {vDTSLow, 2}, {OscillatorFrequency, 40}, {CCMaxBuffers, 28}, {gdBGpostEnablePart, 54}}},
-        {2, 2, 7, {{cProtocolVersionMajor, 1}, {cContrNITRate, 260}, {gdBGpostEnablePart, 2}, {cMinDynamicSlotIdlePhase, 2}}},
+        {5,
+         0,
+         1,
+         {{cProtocolVersionMajor, 2},
+          {cProtocolVersionMinor, 1},
+          {cProtocolVersionPatch, 0},
+          {vDTSLow, 1},
+          {OscillatorFrequency, 80},
+          {cContrCorrOffset, 500},
+          {CCMaxBuffers, 59},
+          {BusGuardianTick, 1},
+          {gdBGpostEnablePart, 0},
+          {cMaxActionPointOffset, 31},
+          {PhysicalLayer, 2},
+          {cClockDeviationMax, 0.0015},
+          {dBDRxia, 0.45},
+          {gColdStartAttempts, 20}}},
+        {4,
+         1,
+         0,
+         {{cProtocolVersionMajor, 1},
+          {vDTSLow, 2},
+          {OscillatorFrequency, 40},
+          {CCMaxBuffers, 28},
+          {gdBGpostEnablePart, 54}}},
+        {2,
+         2,
+         7,
+         {{cProtocolVersionMajor, 1}, {cContrNITRate, 260}, {gdBGpostEnablePart, 2}, {cMinDynamicSlotIdlePhase, 2}}},
         {0, 3, 1, {{BusGuardianTick, 0}, {pDelayCompensation_A, 4}, {cMinTSSTransmitter, 14}, {gListenNoise, 2}}},
         {-1, -1, 1, {{BusGuardianTick, 1}, {cContrNITRate, 170}, {cMaxActionPointOffset, 31}}},
     };
@@ -81,16 +107,63 @@ TEST_F(EntryTest, EveryArgumentReachesItsParameter)
     VTestCalculator calculator;
     calculator.InitManual();
     calculator.SetHighLevelTDMAParam(kManualSet, 1.5, 2, 2.5, 4, 5, 6, 7, 8, 9, 10, 11, false, true, 14);
-    calculator.ExpectValues({{gdMacrotick, 1.5}, {gClusterDriftDamping, 2}, {Baudrate, 2.5}, {gdCycle, 4}, {gPayloadLengthStatic, 5}, {MaxDynamicPayloadLength, 6}, {gSyncNodeMax, 7}, {gNumberOfStaticSlots, 8}, {gNetworkManagementVectorLength, 9}, {LineLength, 10}, {nStarPath, 11}, {pDynamicSegmentEnable, 0}, {bHasSymbolWindow, 1}, {pChannels, 14}});
+    calculator.ExpectValues({{gdMacrotick, 1.5},
+                             {gClusterDriftDamping, 2},
+                             {Baudrate, 2.5},
+                             {gdCycle, 4},
+                             {gPayloadLengthStatic, 5},
+                             {MaxDynamicPayloadLength, 6},
+                             {gSyncNodeMax, 7},
+                             {gNumberOfStaticSlots, 8},
+                             {gNetworkManagementVectorLength, 9},
+                             {LineLength, 10},
+                             {nStarPath, 11},
+                             {pDynamicSegmentEnable, 0},
+                             {bHasSymbolWindow, 1},
+                             {pChannels, 14}});
 
     calculator.SetGlobalLowLevelTDMAParam(kManualSet, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0x10000 + 14, 70000);
-    calculator.ExpectValues({{gColdStartAttempts, 1}, {gdActionPointOffset, 2}, {gdDynamicSlotIdlePhase, 3}, {gdMinislot, 4}, {gdMinislotActionPointOffset, 5}, {gdNIT, 6}, {gdStaticSlot, 7}, {gdSymbolWindow, 8}, {gdTSSTransmitter, 9}, {gListenNoise, 10}, {gMacroPerCycle, 11}, {gMaxWithoutClockCorrectionFatal, 12}, {gMaxWithoutClockCorrectionPassive, 13}, {gNumberOfMinislots, 14}, {gOffsetCorrectionStart, 70000}});
+    calculator.ExpectValues({{gColdStartAttempts, 1},
+                             {gdActionPointOffset, 2},
+                             {gdDynamicSlotIdlePhase, 3},
+                             {gdMinislot, 4},
+                             {gdMinislotActionPointOffset, 5},
+                             {gdNIT, 6},
+                             {gdStaticSlot, 7},
+                             {gdSymbolWindow, 8},
+                             {gdTSSTransmitter, 9},
+                             {gListenNoise, 10},
+                             {gMacroPerCycle, 11},
+                             {gMaxWithoutClockCorrectionFatal, 12},
+                             {gMaxWithoutClockCorrectionPassive, 13},
+                             {gNumberOfMinislots, 14},
+                             {gOffsetCorrectionStart, 70000}});
 
-    calculator.SetLocalLowLevelTDMAParam(kManualSet, 65535, 2, 3, 70000, 5, 6, 7, true, false, true, false, 12, 13, 14, 15, 16);
-    calculator.ExpectValues({{pdMaxDrift, 65535}, {pExternOffsetCorrection, 2}, {pExternRateCorrection, 3}, {pMicroPerCycle, 70000}, {pOffsetCorrectionOut, 5}, {pRateCorrectionOut, 6}, {pdAcceptedStartupRange, 7}, {pSingleSlotEnabled, 1}, {pKeySlotUsedForSync, 0}, {pKeySlotUsedForStartup, 1}, {BGEnable, 0}, {ExternalClockCorrectionMode, 12}, {pAllowHaltDueToClock, 13}, {pAllowPassiveToActive, 14}, {pDelayCompensation_A, 15}, {pDelayCompensation_B, 16}});
+    calculator.SetLocalLowLevelTDMAParam(kManualSet, 65535, 2, 3, 70000, 5, 6, 7, true, false, true, false, 12, 13, 14,
+                                         15, 16);
+    calculator.ExpectValues({{pdMaxDrift, 65535},
+                             {pExternOffsetCorrection, 2},
+                             {pExternRateCorrection, 3},
+                             {pMicroPerCycle, 70000},
+                             {pOffsetCorrectionOut, 5},
+                             {pRateCorrectionOut, 6},
+                             {pdAcceptedStartupRange, 7},
+                             {pSingleSlotEnabled, 1},
+                             {pKeySlotUsedForSync, 0},
+                             {pKeySlotUsedForStartup, 1},
+                             {BGEnable, 0},
+                             {ExternalClockCorrectionMode, 12},
+                             {pAllowHaltDueToClock, 13},
+                             {pAllowPassiveToActive, 14},
+                             {pDelayCompensation_A, 15},
+                             {pDelayCompensation_B, 16}});
 
     calculator.SetLocalRxWakeupParam(kManualSet, 1, 2, 3, 4, 5);
-    calculator.ExpectValues({{pWakeupChannel, 1}, {pWakeupPattern, 2}, {gdWakeupSymbolRxIdle, 3}, {gdWakeupSymbolRxLow, 4}, {gdWakeupSymbolRxWindow, 5}});
+    calculator.ExpectValues({{pWakeupChannel, 1},
+                             {pWakeupPattern, 2},
+                             {gdWakeupSymbolRxIdle, 3},
+                             {gdWakeupSymbolRxLow, 4},
+                             {gdWakeupSymbolRxWindow, 5}});
 
     EXPECT_EQ(calculator.Status(gdNIT), 0x03u);
     EXPECT_EQ(calculator.Status(gListenNoise), 0x13u);
@@ -110,7 +183,8 @@ TEST_F(EntryTest, DependentParametersAreCompleted)
     EXPECT_FALSE(calculator.ReCalcDependentProtocolParams(kManualSet));
     calculator.Enter({{gdMacrotick, 1.25}});
     EXPECT_TRUE(calculator.ReCalcDependentProtocolParams(kManualSet));
-    calculator.ExpectValues({{pMicroPerMacroNom, 50}, {gdCycle, 5000}, {StartOfNITSegment, 3970}, {bHasSymbolWindow, 1}});
+    calculator.ExpectValues(
+        {{pMicroPerMacroNom, 50}, {gdCycle, 5000}, {StartOfNITSegment, 3970}, {bHasSymbolWindow, 1}});
 }
 
 TEST_F(EntryTest, ANewBaudRateReplacesTheTimingBase)
@@ -121,17 +195,40 @@ TEST_F(EntryTest, ANewBaudRateReplacesTheTimingBase)
         calculator.SetCalcParametersAlthoughAlreadySet(recalculating);
         calculator.Enter({{Baudrate, 2.5}});
         EXPECT_TRUE(calculator.ReCalcHwDependentProtocolParams(kManualSet));
-        calculator.ExpectValues({{gdBit, 0.4}, {pdMicrotick, 0.05}, {gdSampleClockPeriod, 0.05}, {pSamplesPerMicrotick, 1}, {gdMacrotick, 2}, {gdCycle, 10000}});
+        calculator.ExpectValues({{gdBit, 0.4},
+                                 {pdMicrotick, 0.05},
+                                 {gdSampleClockPeriod, 0.05},
+                                 {pSamplesPerMicrotick, 1},
+                                 {gdMacrotick, 2},
+                                 {gdCycle, 10000}});
         EXPECT_EQ(calculator.GetCalcParametersAlthoughAlreadySet(), recalculating);
     }
 }
 
 TEST_F(EntryTest, GeneralParametersFollowFromWhatRegistersHold)
 {
-    VTestCalculator calculator({{Baudrate, 10}, {cClockDeviationMax, 0.0015}, {cdCAS, 30}, {cSamplesPerBit, 8}, {pMicroPerCycle, 200000}, {gMacroPerCycle, 4000}, {gNumberOfStaticSlots, 50}, {gdStaticSlot, 60}, {gNumberOfMinislots, 90}, {gdMinislot, 10}, {gdActionPointOffset, 9}, {gdMinislotActionPointOffset, 4}, {StartOfNITSegment, 3930}});
+    VTestCalculator calculator({{Baudrate, 10},
+                                {cClockDeviationMax, 0.0015},
+                                {cdCAS, 30},
+                                {cSamplesPerBit, 8},
+                                {pMicroPerCycle, 200000},
+                                {gMacroPerCycle, 4000},
+                                {gNumberOfStaticSlots, 50},
+                                {gdStaticSlot, 60},
+                                {gNumberOfMinislots, 90},
+                                {gdMinislot, 10},
+                                {gdActionPointOffset, 9},
+                                {gdMinislotActionPointOffset, 4},
+                                {StartOfNITSegment, 3930}});
     calculator.SetCheckForValidParametersDuringCalculation(true);
     EXPECT_FALSE(calculator.ReCalcGeneralProtocolParams(kManualSet));
-    calculator.ExpectValues({{gdMacrotick, 1.25}, {gdCycle, 5000}, {gdSymbolWindow, 25}, {gdNIT, 70}, {bHasSymbolWindow, 1}, {StartOfDynamicSegment, 3005}, {pdMaxCycleLengthDeviation, 300}});
+    calculator.ExpectValues({{gdMacrotick, 1.25},
+                             {gdCycle, 5000},
+                             {gdSymbolWindow, 25},
+                             {gdNIT, 70},
+                             {bHasSymbolWindow, 1},
+                             {StartOfDynamicSegment, 3005},
+                             {pdMaxCycleLengthDeviation, 300}});
     EXPECT_EQ(calculator.Status(OscillatorFrequency), 0x11u);
 
     calculator.Enter({{pLatestTx, 80}});
@@ -146,7 +243,8 @@ TEST_F(EntryTest, TheLatestTransmissionStartFollowsThePayloadLength)
     uint16_t latestTx = 0;
     EXPECT_TRUE(calculator.ReCalc_pLatestTx(kManualSet, 127, latestTx));
     EXPECT_EQ(latestTx, 65);
-    calculator.ExpectValues({{MaxDynamicPayloadLength, 127}, {aFrameLengthDynamic, 2633}, {LatestDynamicTrStart, 4682}});
+    calculator.ExpectValues(
+        {{MaxDynamicPayloadLength, 127}, {aFrameLengthDynamic, 2633}, {LatestDynamicTrStart, 4682}});
     EXPECT_EQ(calculator.Status(MaxDynamicPayloadLength), 0x03u);
 
     calculator.Remove(gdMinislot);

@@ -1,0 +1,97 @@
+#include "QzUtils/Ini.h"
+#include "support/HostTest.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace
+{
+class ParamsCommandTest : public HostTest
+{
+protected:
+    const std::string mExample = ProjectFile("examples/cluster-10mbit.fpi");
+
+    std::string ExampleWith(const std::string& statements)
+    {
+        return WriteTempFile("changed.fpi", ReadFile(mExample) + statements + "\n");
+    }
+
+    static auto HasLine(const std::string& pattern) { return ContainsRegex("(^|\n)" + pattern + "\n"); }
+};
+
+TEST_F(ParamsCommandTest, TheExampleIsListedAndPassesTheCheckAlsoAfterAnExport)
+{
+    const std::string exported = TempFile("out.fpi");
+    const TProgramRun run = RunProgram({"params", mExample, "--fpi", exported, "--check"});
+    EXPECT_EQ(run.mExitCode, 0);
+    EXPECT_EQ(run.mErrors, "");
+    EXPECT_THAT(run.mOutput, HasLine("gdCycle +5000 µs +given"));
+    EXPECT_THAT(run.mOutput, HasLine("gdStaticSlot +66 MT +calculated"));
+    EXPECT_THAT(run.mOutput, HasLine("gListenNoise +10 factor +default"));
+    EXPECT_THAT(run.mOutput, HasLine(" +gdNIT has been calculated to +33!"));
+    EXPECT_THAT(run.mOutput, Not(HasSubstr("CCVersion")));
+
+    const TProgramRun again = RunProgram({"params", exported, "--check"});
+    EXPECT_EQ(again.mExitCode, 0);
+    EXPECT_THAT(again.mOutput, HasLine("gdStaticSlot +66 MT +given"));
+}
+
+TEST_F(ParamsCommandTest, TheOriginIsThatOfTheValueShown)
+{
+    // gListenNoise is "not defined", and pMicroPerMacroNom contradicts the cycle.
+    const TProgramRun run = RunProgram({"params", ExampleWith("SETPARAM(0xFFFFFFFF, 0x0B);\nSETDPAR1(50.0, 0x13);")});
+    EXPECT_THAT(run.mOutput, HasLine("gListenNoise +10 factor +default"));
+    EXPECT_THAT(run.mOutput, HasLine("pMicroPerMacroNom +40.000000 µT +calculated"));
+}
+
+TEST_F(ParamsCommandTest, AFailedCheckGivesExitCode1)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SETPARAM(16, 0x10);", "ERROR: 2 <= gSyncNodeMax[16] <= 15"},
+        {"SETPARAM(90, 0x28);", "ERROR: Constraint 36 "},
+        {"SETPARAM(30, 0x1E);", "gdStaticSlot[30] >= 2 * gdActionPointOffset[11]"},
+    };
+    for (const auto& [statement, report] : cases)
+    {
+        const TProgramRun run = RunProgram({"params", ExampleWith(statement), "--check"});
+        EXPECT_EQ(run.mExitCode, 1) << statement;
+        EXPECT_THAT(run.mOutput, HasSubstr(report));
+    }
+    EXPECT_EQ(RunProgram({"params", ExampleWith(cases[0].first)}).mExitCode, 0) << "nothing is checked unasked";
+}
+
+TEST_F(ParamsCommandTest, AFileThatCannotBeUsedGivesOneLineAndExitCode2)
+{
+    const std::pair<Texts, const char*> cases[] = {
+        {{"params", TempFile("missing.fpi")}, "missing.fpi: cannot be read: No such file"},
+        {{"params", WriteTempFile("empty.fpi", "CHECKMVR(0x1);\n")}, "empty.fpi: holds no parameter"},
+        {{"params", WriteTempFile("new.fpi", "CHECKMVR(0x63);\n")}, "new.fpi: "},
+        {{"params", mExample, "--fpi", TempFile("no/out.fpi")}, "out.fpi: cannot be written: No such file"},
+    };
+    for (const auto& [arguments, message] : cases)
+    {
+        const TProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.mExitCode, 2) << message;
+        EXPECT_THAT(run.mErrors, HasSubstr(message));
+        EXPECT_EQ(std::count(run.mErrors.begin(), run.mErrors.end(), '\n'), 1) << run.mErrors;
+    }
+}
+
+TEST_F(ParamsCommandTest, TheClockDeviationComesFromTheIniFileUnlessItIsNegative)
+{
+    const std::string name = VIniFileUtil::Instance().GetIniFilePath().GetFileName();
+    for (const auto& [ppm, deviation] : {std::pair{"300", "0.000300"}, {"-1", "0.001500"}})
+    {
+        const NPathUtils::VPath file = WriteTempFile(name, std::string("[FlexRay]\ncClockDeviationMax=") + ppm + "\n");
+        setenv("FLEXRAY_HOST_INI_DIR", file.GetFolder().GetString().c_str(), 1);
+        EXPECT_THAT(RunProgram({"params", mExample}).mOutput,
+                    HasLine(std::string("cClockDeviationMax +") + deviation + " ppm/1000000 +default"));
+    }
+}
+} // namespace
