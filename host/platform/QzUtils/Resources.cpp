@@ -4,6 +4,8 @@ const char* LoadResourceText(ResourceId id)
 {
     switch (id)
     {
+    case ResourceId::kBlockUnreadable:
+        return "A block of the configuration could not be read.";
     case ResourceId::kScriptVersionMismatch:
         return "The file is meant for another controller or version: expected 0x%X to 0x%X, found 0x%X.";
     case ResourceId::kScriptNoticeCaption:
@@ -18,10 +20,36 @@ const char* LoadResourceText(ResourceId id)
         return "and these are not imported.";
     case ResourceId::kScriptKeepQuestion:
         return "Do you want to keep the current values?";
+    case ResourceId::kFramePanelRuntime:
+        return "FlexRay Frame Panel";
+    case ResourceId::kPduPanelRuntime:
+        return "FlexRay PDU Panel";
+    case ResourceId::kRenameCaption:
+        return "Rename";
+    case ResourceId::kCommandRename:
+        return "Rename...";
+    case ResourceId::kPropertyName:
+        return "Name";
+    case ResourceId::kPropertyActive:
+        return "Active";
+    case ResourceId::kCommandComment:
+        return "Comment...";
+    case ResourceId::kCommandActivate:
+        return "Block Active";
+    case ResourceId::kCommandCopy:
+        return "Copy";
+    case ResourceId::kCommandCut:
+        return "Cut";
+    case ResourceId::kCommandRemove:
+        return "Remove";
+    case ResourceId::kCommandConfigure:
+        return "Configuration...";
     case ResourceId::kDynamicSegment:
         return "Dynamic";
     case ResourceId::kStaticSegment:
         return "Static";
+    case ResourceId::kInactive:
+        return "inactive";
     }
     return "";
 }

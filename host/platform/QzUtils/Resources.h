@@ -7,6 +7,7 @@
 /// The numbers of the host's resource texts, in ascending order.
 enum class ResourceId : uint32_t
 {
+    kBlockUnreadable = 3826,
     kScriptVersionMismatch = 6364,
     kScriptNoticeCaption = 6365,
     kScriptQuestionCaption = 6366,
@@ -14,8 +15,21 @@ enum class ResourceId : uint32_t
     kScriptValuesProtected = 6368,
     kScriptValuesIgnored = 6369,
     kScriptKeepQuestion = 6370,
+    kFramePanelRuntime = 6500,
+    kPduPanelRuntime = 6600,
+    kRenameCaption = 7100,
+    kCommandRename = 7119,
+    kPropertyName = 7121,
+    kPropertyActive = 7123,
+    kCommandComment = 7128,
+    kCommandActivate = 7129,
+    kCommandCopy = 7130,
+    kCommandCut = 7131,
+    kCommandRemove = 7140,
+    kCommandConfigure = 7142,
     kDynamicSegment = 18807,
     kStaticSegment = 18808,
+    kInactive = 24024,
 };
 
 const char* LoadResourceText(ResourceId id);

@@ -3,6 +3,10 @@
 #include "QzFrameworks/Modules/ChipConfigContainer.h"
 #include "QzUtils/ObserverList.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 class VChipFlexRayCfgChangesSink
 {
 public:
@@ -45,6 +49,16 @@ private:
     VObserverList<VFlexRayChannelNumberChangesSink> mChannelNumberSinks;
 };
 
+/// Collects the panels that announce themselves for a measurement.
+struct VPanelRuntimeRegistry
+{
+    void Register(std::string name, int32_t flags) { mPanels.emplace_back(std::move(name), flags); }
+
+    std::vector<std::pair<std::string, int32_t>> mPanels;
+    /// Blocks of the analysis side may run in the real-time part.
+    bool mbAnalysisNodesInRT = false;
+};
+
 class VControlCallbacks
 {
 public:
@@ -53,8 +67,16 @@ public:
     /// The module was used before its initialisation; this goes to the assertion handler.
     void ReportUninitializedFlexRayDll();
 
+    /// The nodes of the test setup take part in a measurement.
+    bool IsTestSetupActive() const { return mbTestSetupActive; }
+    void SetTestSetupActive(bool active) { mbTestSetupActive = active; }
+
+    VPanelRuntimeRegistry& GetPanelRuntimeRegistry() { return mPanelRuntimeRegistry; }
+
 private:
     VFlexRayControl mFlexRayControl;
+    VPanelRuntimeRegistry mPanelRuntimeRegistry;
+    bool mbTestSetupActive = true;
 };
 
 VControlCallbacks& GetControlCallbacks();

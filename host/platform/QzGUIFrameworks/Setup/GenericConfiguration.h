@@ -1,0 +1,71 @@
+#pragma once
+
+#include "QzFrameworks/Persistence/Archive.h"
+#include "QzGUIFrameworks/Setup/ConfigurationRoot.h"
+#include "QzUtils/Resources.h"
+#include "Windows/User.h"
+
+#include <algorithm>
+#include <list>
+#include <sstream>
+
+/// A block whose settings are one persistent Data object, which also has a text form (operator<<, operator>>).
+template <class Data>
+class VGenericConfiguration2 : public VConfigurationRoot
+{
+public:
+    Data& GetData() { return mData; }
+    const Data& GetData() const { return mData; }
+
+protected:
+    bool WriteDataText() const
+    {
+        std::ostringstream text;
+        text << mData;
+        return VPersistency::WriteLines(text.str());
+    }
+
+    /// Reads the data text. The user is told when it cannot be parsed, and loading goes on.
+    bool ReadUntilEndOfObject()
+    {
+        std::istringstream text(VPersistency::ReadRemainingLines());
+        if (!(text >> mData))
+            PopupAppMsgBox(VResStrT<char>(ResourceId::kBlockUnreadable) +
+                           "\n\nCause: " + get_type_info_name(typeid(Data)));
+        return true;
+    }
+
+private:
+    Data mData;
+};
+
+/// Stores the data object as typed entries where the file version allows it.
+template <class Data>
+class VMigratedGenericConfiguration : public VGenericConfiguration2<Data>
+{
+public:
+    static constexpr int sCurrentSerializationVersion = 1;
+
+    void Serialize(VWriteArchive&, int) const { VWriteArchive::Check(this->GetData().Write()); }
+    void Serialize(VReadArchive& archive, int) { archive.Embedded(this->GetData()); }
+};
+
+/// Lists those blocks of a class that have asked for it.
+template <class Block>
+class VCollection
+{
+public:
+    static const std::list<Block*>& GetCollection() { return mCollection; }
+
+protected:
+    static void SetCollected(Block* block, bool collected)
+    {
+        if (!collected)
+            mCollection.remove(block);
+        else if (std::find(mCollection.begin(), mCollection.end(), block) == mCollection.end())
+            mCollection.push_back(block);
+    }
+
+private:
+    static inline std::list<Block*> mCollection;
+};

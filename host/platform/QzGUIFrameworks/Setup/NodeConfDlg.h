@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Windows/Dialog.h"
+
+class VProgrammedNode;
+
+/// A page of the configuration dialog of a programmed node.
+class VNodeConfDlg : public CDialog
+{
+public:
+    /// The page shows its window text as its title, not the caption of its template.
+    static constexpr uint32_t kUseTitle = 0x8;
+
+    VProgrammedNode& GetNode() const { return mNode; }
+    uint32_t GetTemplateId() const { return mTemplateId; }
+    uint32_t GetPageFlags() const { return mPageFlags; }
+
+protected:
+    VNodeConfDlg(VProgrammedNode& node, uint32_t templateId) : mNode(node), mTemplateId(templateId) {}
+
+    uint32_t mPageFlags = 0;
+
+private:
+    VProgrammedNode& mNode;
+    uint32_t mTemplateId;
+};
