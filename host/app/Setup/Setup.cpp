@@ -1,0 +1,66 @@
+#include "app/Setup/Setup.h"
+
+#include "ExampleSetup.h"
+#include "QzFrameworks/Database/DBLibManager.h"
+#include "QzFrameworks/Database/NetworkNames.h"
+#include "app/Application.h"
+#include "app/Error.h"
+#include "app/Setup/JsonReader.h"
+#include "app/Setup/NetworkReader.h"
+
+namespace
+{
+
+std::vector<std::string> ReadChannelNames(const VJsonValue& list)
+{
+    const std::vector<VJsonValue> channels = list.Elements();
+    if (channels.empty() || channels.size() > kMaxFlexRayChannels)
+        list.Fail("there must be 1 to " + std::to_string(kMaxFlexRayChannels) + " channels");
+
+    std::vector<std::string> names;
+    VUniqueNames uniqueNames("channel");
+    for (const VJsonValue& value : channels)
+    {
+        VJsonObject channel(value);
+        const std::optional<VJsonValue> name = channel.Find("name");
+        names.push_back(name ? uniqueNames.Add(*name) : "");
+        channel.RejectUnknownKeys();
+    }
+    return names;
+}
+
+} // namespace
+
+TSetup ParseSetup(std::string_view text, const std::string& file)
+{
+    const VJsonDocument document(text, file);
+    VJsonObject root(document.GetRoot());
+
+    TSetup setup;
+    setup.mChannelNames = ReadChannelNames(root.Get("channels"));
+    VUniqueNames networkNames("network");
+    for (const VJsonValue& network : root.Elements("networks"))
+        setup.mNetworks.push_back(
+            ReadNetwork(network, static_cast<uint16_t>(setup.mChannelNames.size()), networkNames));
+    root.RejectUnknownKeys();
+    return setup;
+}
+
+TSetup LoadSetupFile(const std::string& file)
+{
+    return ParseSetup(ReadInputFile(file), file);
+}
+
+TSetup GetExampleSetup()
+{
+    return ParseSetup(kExampleSetup, "the built-in example");
+}
+
+void ApplySetup(VApplication& application, const TSetup& setup)
+{
+    const auto channelCount = static_cast<uint16_t>(setup.mChannelNames.size());
+    for (uint16_t channel = 1; channel <= kMaxFlexRayChannels; ++channel)
+        NetworkNames::SetNetworkName({channel}, channel <= channelCount ? setup.mChannelNames[channel - 1] : "");
+    application.SetChannelCount(channelCount);
+    gDBLibManager.Load(setup.mNetworks);
+}
