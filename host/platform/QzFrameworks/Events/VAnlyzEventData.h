@@ -16,6 +16,12 @@ struct VAnlyzEventData
     /// Counts from 1, separately on each thread: events are numbered by the chain that they run through.
     static uint64_t GetNextEventCounter() { return ++sEventCounter; }
 
+    void SetEventCounter(uint64_t counter)
+    {
+        mEventCounter = counter;
+        mbEventCounterValid = true;
+    }
+
     uint64_t mEventCounter = 0;
     bool mbEventCounterValid = false;
     TTraceColors mColors;

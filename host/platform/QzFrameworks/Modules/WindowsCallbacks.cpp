@@ -1,0 +1,8 @@
+#include "QzFrameworks/Modules/WindowsCallbacks.h"
+
+#include "QzUtils/Immortal.h"
+
+QzModules::VWindowsCallbacks& QzModules::GetWindowsCallbacks()
+{
+    return Immortal<VWindowsCallbacks>();
+}
