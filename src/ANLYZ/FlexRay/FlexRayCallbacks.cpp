@@ -1,6 +1,52 @@
 #include "ANLYZ/FlexRay/FlexRayCallbacks.h"
 
+#include "ANLYZ/FlexRay/ChipConfig/FibexCCParams.h"
+#include "ANLYZ/FlexRay/Diagnostics/DiagOnFlexRay.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
+
+bool VFlexRayCallbacks::GetSlotInfo(uint16_t appChannel, const std::string& text, DiagOnFlexRay::TSlotInfo& info)
+{
+    return DiagOnFlexRay::getSlotInfo(appChannel, text, info);
+}
+
+void VFlexRayCallbacks::CodeFrameName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text)
+{
+    DiagOnFlexRay::codeFrameName(entry, text);
+}
+
+bool VFlexRayCallbacks::DecodeFrameName(const std::string& text, DiagOnFlexRay::TDiagFrameListEntry& entry)
+{
+    return DiagOnFlexRay::decodeFrameName(text, entry);
+}
+
+bool VFlexRayCallbacks::GetDiagFrameList(uint16_t appChannel, const std::string& nodeText, bool sentByNode,
+                                         std::vector<DiagOnFlexRay::TDiagFrameListEntry>& list)
+{
+    return DiagOnFlexRay::getDiagFrameList(appChannel, nodeText, sentByNode, list);
+}
+
+std::string VFlexRayCallbacks::GetSenderNodeOfPDUs(uint16_t appChannel,
+                                                   const std::vector<DiagOnFlexRay::TDiagFrameListEntry>& list)
+{
+    return DiagOnFlexRay::GetSenderNodeOfPDUs(appChannel, list);
+}
+
+void VFlexRayCallbacks::CreateDisplayName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text)
+{
+    DiagOnFlexRay::createDisplayName(entry, text);
+}
+
+void VFlexRayCallbacks::GetNodeList(uint32_t appChannel, std::vector<std::string>& names)
+{
+    VFibexCCParams params;
+    params.SetClusterNo(static_cast<int32_t>(appChannel - 1));
+
+    std::vector<VFibexCCParams::VFlexRayCCName> nodes;
+    bool equalLocalParameters = false;
+    params.getNodeList(nodes, equalLocalParameters);
+    for (const VFibexCCParams::VFlexRayCCName& node : nodes)
+        names.push_back(node.mEcuName);
+}
 
 std::string VFlexRayCallbacks::GetConfigurationName()
 {

@@ -6,5 +6,14 @@
 class VFlexRayCallbacks final : public QzModules::IFlexRayCallbacks
 {
 public:
+    bool GetSlotInfo(uint16_t appChannel, const std::string& text, DiagOnFlexRay::TSlotInfo& info) override;
+    void CodeFrameName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text) override;
+    bool DecodeFrameName(const std::string& text, DiagOnFlexRay::TDiagFrameListEntry& entry) override;
+    bool GetDiagFrameList(uint16_t appChannel, const std::string& nodeText, bool sentByNode,
+                          std::vector<DiagOnFlexRay::TDiagFrameListEntry>& list) override;
+    std::string GetSenderNodeOfPDUs(uint16_t appChannel,
+                                    const std::vector<DiagOnFlexRay::TDiagFrameListEntry>& list) override;
+    void CreateDisplayName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text) override;
+    void GetNodeList(uint32_t appChannel, std::vector<std::string>& names) override;
     std::string GetConfigurationName() override;
 };

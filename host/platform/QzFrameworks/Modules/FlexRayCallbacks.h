@@ -2,6 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+namespace DiagOnFlexRay
+{
+struct TDiagFrameListEntry;
+struct TSlotInfo;
+} // namespace DiagOnFlexRay
 
 namespace QzModules
 {
@@ -9,6 +16,19 @@ namespace QzModules
 class IFlexRayCallbacks
 {
 public:
+    // The functions of DiagOnFlexRay.
+    virtual bool GetSlotInfo(uint16_t appChannel, const std::string& text, DiagOnFlexRay::TSlotInfo& info) = 0;
+    virtual void CodeFrameName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text) = 0;
+    virtual bool DecodeFrameName(const std::string& text, DiagOnFlexRay::TDiagFrameListEntry& entry) = 0;
+    virtual bool GetDiagFrameList(uint16_t appChannel, const std::string& nodeText, bool sentByNode,
+                                  std::vector<DiagOnFlexRay::TDiagFrameListEntry>& list) = 0;
+    virtual std::string GetSenderNodeOfPDUs(uint16_t appChannel,
+                                            const std::vector<DiagOnFlexRay::TDiagFrameListEntry>& list) = 0;
+    virtual void CreateDisplayName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text) = 0;
+
+    /// Appends the names of the channel's ECUs that have a FlexRay controller.
+    virtual void GetNodeList(uint32_t appChannel, std::vector<std::string>& names) = 0;
+
     /// Empty when the configuration in use has no name.
     virtual std::string GetConfigurationName() = 0;
 

@@ -1,0 +1,15 @@
+#include "QzFrameworks/Modules/DiagCallbacks.h"
+
+#include "QzFrameworks/Database/QualifiedName.h"
+#include "QzUtils/Immortal.h"
+
+void QzModules::VDiagCallbacks::SplitNodeText(const std::string& text, std::string& database, std::string& node) const
+{
+    database = DataBaseOf(text);
+    node = SymbolPartOf(text);
+}
+
+QzModules::VDiagCallbacks& QzModules::GetDiagCallbacks()
+{
+    return Immortal<VDiagCallbacks>();
+}
