@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+struct TRegisterField;
+
 /// A parameter set that derives its missing timing parameters from those that are present, and checks them against
 /// the constraints of the FlexRay Protocol Specification 2.1 Rev. A. Every operation works on one value set.
 class VFlexRayTDMACalculator : public VFlexRayParameterFileFPI, public VFlexRayControllerGlobal
@@ -268,6 +270,15 @@ private:
     void GetRegisterValuesMotIP(VFlexRayController& model, bool set) override;
     void SetRegisterValuesERay(VFlexRayController& model, bool set) override;
     void GetRegisterValuesERay(VFlexRayController& model, bool set) override;
+
+    void StoreFromRegister(bool set, ParamId id, double value);
+    void ReadRegisterField(const VFlexRayController& model, bool set, const TRegisterField& field);
+    /// Puts in the parameters that are present; a register with none of them is left unset.
+    void WriteRegisterFields(VFlexRayController& model, bool set, std::span<const TRegisterField> fields,
+                             bool keepOtherBits) const;
+    void ReadMotCycleLength(const VFlexRayController& model, bool set);
+    void ReadMotPhysicalLayer(const VFlexRayController& model, bool set);
+    void CompleteForMotRegisters(bool set);
 
     // What a step does whatever the calculator's flags say.
     static constexpr VCalcStep::TMode kAsFlagsSay{};
