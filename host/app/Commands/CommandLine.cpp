@@ -19,8 +19,10 @@ void AddParams(CLI::App& program, Action& action)
 {
     const auto options = std::make_shared<TParamsOptions>();
     CLI::App* command = program.add_subcommand("params", "Derive the protocol parameters of a cluster and list them");
-    command->add_option("IN", options->mInputFile, "An FPI parameter script")->required();
+    command->add_option("IN", options->mInputFile, "An FPI parameter script, or a CHI register script (*.chi)")
+        ->required();
     command->add_option("--fpi", options->mFpiFile, "Export the result as an FPI script")->type_name("OUT");
+    command->add_option("--chi", options->mChiFile, "Export the E-Ray registers as a CHI script")->type_name("OUT");
     command->add_flag("--check", options->mbCheck, "Check the constraints and ranges; exit code 1 when one fails");
     command->callback([options, &action] { action = std::bind_front(RunParams, *options); });
 }

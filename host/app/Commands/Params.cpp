@@ -1,7 +1,9 @@
 #include "app/Commands/Params.h"
 
+#include "ANLYZ/FlexRay/Controller/FlexRayERayControllers.h"
 #include "ANLYZ/FlexRay/TDMACalculator/FlexRayTDMACalculator.h"
 #include "QzUtils/Format.h"
+#include "QzUtils/Text.h"
 #include "app/Application.h"
 #include "app/Error.h"
 #include "app/Terminal.h"
@@ -26,6 +28,32 @@ void ImportFpi(Calculator& calculator, const std::string& file)
         ThrowImportError(file, message);
 }
 
+void ImportChi(Calculator& calculator, const std::string& file)
+{
+    VFlexRayQv5xController model;
+    // Every import does this, so what differs afterwards is the file's.
+    model.SetByCHIfileIgnoredRegistersToDefaults();
+    const std::string before = model.GetFrUserCCParameterString(false, true);
+
+    const std::string answer = model.ReadCHI(file);
+    if (answer == before)
+        ThrowImportError(file, "");
+    if (!answer.starts_with("FlexRay{"))
+        ThrowImportError(file, answer);
+
+    // Nothing is to be derived from a register that the script does not name.
+    calculator.SetCheckForValidParametersDuringCalculation(true);
+    calculator.GetParametersFromController(model, kManualSet);
+}
+
+void ExportChi(Calculator& calculator, const std::string& file)
+{
+    VFlexRayQv5xController model;
+    calculator.SetParametersInController(model, kManualSet);
+    if (!model.WriteCHI(file))
+        throw VFileError::CannotWrite(file, errno);
+}
+
 void Derive(Calculator& calculator)
 {
     calculator.Init(kManualSet, kFrControllerERay, Calculator::kCalcModeStandard, Calculator::kSpecMode21RevA,
@@ -34,13 +62,15 @@ void Derive(Calculator& calculator)
     calculator.Calc(kManualSet);
 }
 
-/// Status bits only add up, so the value as it was imported tells whether a given one has stayed.
+/// Status bits only add up, so the record as it was imported tells whether a given value has stayed.
 const char* OriginOf(const VProtocolParam& param, const VProtocolParam& imported)
 {
-    if (imported.IsPresent(kManualSet) && (imported.Status(kManualSet) & ParamStatus::Given) &&
-        !(imported.Status(kManualSet) & ParamStatus::Calculated) &&
-        imported.GetValueText(ParamValueSlot::Manual) == param.GetValueText(ParamValueSlot::Manual))
+    constexpr uint32_t kGiven = ParamStatus::Present | ParamStatus::Given;
+    const bool wasGiven = (imported.Status(kManualSet) & (kGiven | ParamStatus::Calculated)) == kGiven;
+    if (wasGiven && imported.GetValueText(ParamValueSlot::Manual) == param.GetValueText(ParamValueSlot::Manual))
         return "given";
+    if (param.Status(kManualSet) & ParamStatus::FromRegister)
+        return "register";
     return param.Status(kManualSet) & ParamStatus::Calculated ? "calculated" : "default";
 }
 
@@ -71,13 +101,19 @@ ExitCode RunParams(const TParamsOptions& options, VTerminal& terminal)
 {
     const VApplication application;
     Calculator calculator;
-    ImportFpi(calculator, options.mInputFile);
+    const bool registerScript = ToLowerCase(options.mInputFile).ends_with(".chi");
+    if (registerScript)
+        ImportChi(calculator, options.mInputFile);
+    else
+        ImportFpi(calculator, options.mInputFile);
     const Calculator imported = calculator;
-    Derive(calculator);
+    if (!registerScript)
+        Derive(calculator);
     List(calculator, imported, terminal);
 
     if (!calculator.WriteFPI(options.mFpiFile))
         throw VFileError::CannotWrite(options.mFpiFile, errno);
+    ExportChi(calculator, options.mChiFile);
 
     if (!options.mbCheck)
         return kExitSuccess;

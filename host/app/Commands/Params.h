@@ -8,9 +8,11 @@ class VTerminal;
 
 struct TParamsOptions
 {
+    /// A register script when it ends in ".chi", else a parameter script.
     std::string mInputFile;
-    /// Empty for no export.
+    // Empty for no export.
     std::string mFpiFile;
+    std::string mChiFile;
     bool mbCheck = false;
 };
 

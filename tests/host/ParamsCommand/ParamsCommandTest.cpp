@@ -42,6 +42,21 @@ TEST_F(ParamsCommandTest, TheExampleIsListedAndPassesTheCheckAlsoAfterAnExport)
     EXPECT_THAT(again.mOutput, HasLine("gdStaticSlot +66 MT +given"));
 }
 
+TEST_F(ParamsCommandTest, ARegisterScriptIsWrittenAndReadBack)
+{
+    const std::string script = TempFile("out.CHI");
+    EXPECT_EQ(RunProgram({"params", mExample, "--chi", script}).mExitCode, 0);
+    // GTUC7: 60 static slots of 66 macroticks.
+    EXPECT_THAT(ReadFile(script), HasSubstr("0x003C0042"));
+
+    const TProgramRun run = RunProgram({"params", script});
+    EXPECT_EQ(run.mExitCode, 0);
+    EXPECT_THAT(run.mOutput, HasLine("gdStaticSlot +66 MT +register"));
+    EXPECT_THAT(run.mOutput, HasLine("gdNIT +33 MT +calculated"));
+    EXPECT_THAT(run.mOutput, HasLine("gdCycle +5000 µs +calculated"));
+    EXPECT_THAT(run.mOutput, Not(HasSubstr("default")));
+}
+
 TEST_F(ParamsCommandTest, TheOriginIsThatOfTheValueShown)
 {
     // gListenNoise is "not defined", and pMicroPerMacroNom contradicts the cycle.
@@ -72,6 +87,10 @@ TEST_F(ParamsCommandTest, AFileThatCannotBeUsedGivesOneLineAndExitCode2)
         {{"params", TempFile("missing.fpi")}, "missing.fpi: cannot be read: No such file"},
         {{"params", WriteTempFile("empty.fpi", "CHECKMVR(0x1);\n")}, "empty.fpi: holds no parameter"},
         {{"params", WriteTempFile("new.fpi", "CHECKMVR(0x63);\n")}, "new.fpi: "},
+        {{"params", TempFile("missing.chi")}, "missing.chi: cannot be read: No such file"},
+        {{"params", WriteTempFile("empty.chi", "nothing\n")}, "empty.chi: holds no parameter"},
+        {{"params", WriteTempFile("other.chi", "CHECKMVR(0x63);\n")}, "other.chi: "},
+        {{"params", mExample, "--chi", TempFile("no/out.chi")}, "out.chi: cannot be written: No such file"},
         {{"params", mExample, "--fpi", TempFile("no/out.fpi")}, "out.fpi: cannot be written: No such file"},
     };
     for (const auto& [arguments, message] : cases)
