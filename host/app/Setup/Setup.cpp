@@ -3,10 +3,13 @@
 #include "ExampleSetup.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 #include "QzFrameworks/Database/NetworkNames.h"
+#include "QzGUIFrameworks/Setup/SimulationSetup.h"
 #include "app/Application.h"
 #include "app/Error.h"
 #include "app/Setup/JsonReader.h"
 #include "app/Setup/NetworkReader.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -58,9 +61,20 @@ TSetup GetExampleSetup()
 
 void ApplySetup(VApplication& application, const TSetup& setup)
 {
+    ISSConfiguration& simulationSetup = SSGetConfiguration();
+    simulationSetup.Close();
+
     const auto channelCount = static_cast<uint16_t>(setup.mChannelNames.size());
-    for (uint16_t channel = 1; channel <= kMaxFlexRayChannels; ++channel)
-        NetworkNames::SetNetworkName({channel}, channel <= channelCount ? setup.mChannelNames[channel - 1] : "");
     application.SetChannelCount(channelCount);
+    for (uint16_t channel = 1; channel <= channelCount; ++channel)
+    {
+        const std::string& name = setup.mChannelNames[channel - 1];
+        ISSBus& bus =
+            simulationSetup.AddBus(name.empty() ? NetworkNames::GetDefaultNetworkName({channel}) : name, {channel});
+        for (const TNetworkDescription& network : setup.mNetworks)
+            if (std::ranges::count(network.mChannels, channel) != 0)
+                bus.AttachDatabase({network.mName});
+    }
     gDBLibManager.Load(setup.mNetworks);
+    simulationSetup.Open();
 }

@@ -18,5 +18,5 @@ TSetup LoadSetupFile(const std::string& file);
 /// examples/vehicle.json, as it was when the program was built.
 TSetup GetExampleSetup();
 
-/// Configures the channels and loads the databases on them.
+/// Replaces the channels, the databases and the simulation setup, which gets a bus for each channel.
 void ApplySetup(VApplication& application, const TSetup& setup);

@@ -3,6 +3,7 @@
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 #include "QzFrameworks/Database/NetworkNames.h"
+#include "QzGUIFrameworks/Setup/SimulationSetup.h"
 #include "app/Error.h"
 #include "support/ModuleTest.h"
 
@@ -42,13 +43,17 @@ std::string ErrorOf(std::string_view text)
 
 } // namespace
 
-TEST_F(SetupFile, ConfiguresTheChannelsAndTheDatabase)
+TEST_F(SetupFile, ReplacesTheChannelsTheBusesAndTheDatabases)
 {
+    ApplySetup(App(), GetExampleSetup());
     ApplySetup(App(), LoadSetupFile(WriteTempFile("s.json", kSmallSetup)));
 
     EXPECT_EQ(VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType), 2);
     EXPECT_EQ(NetworkNames::GetNetworkName({1}), "Bus");
-    EXPECT_EQ(NetworkNames::GetNetworkName({2}), "FlexRay2");
+    ASSERT_EQ(SSGetBuses().size(), 2U);
+    EXPECT_EQ(SSGetBuses()[1]->GetName(), "FlexRay2");
+    EXPECT_EQ(SSGetBuses()[1]->GetDatabases().at(0).mName, "Net");
+    EXPECT_TRUE(SSGetBuses()[0]->GetDatabases().empty());
     EXPECT_EQ(gDBLibManager.GetAppChannelMapping("Net").GetAppChannel(), VAppChannel{2});
 
     const IDBNetwork& network = *gDBLibManager.GetDBNetwork("Net");
