@@ -20,6 +20,8 @@ VApplication::~VApplication()
 void VApplication::SetChannelCount(uint16_t count)
 {
     VMBBusSystemMgr::Instance().SetConfiguredChannels(kFlexRayBusType, count);
+    mChipConfigs.Resize(VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType));
     NotifyGlobalOptionChanged();
     QzModules::GetControlCallbacks().GetFlexRayControl().NotifyChannelNumberChange();
+    mChipConfigs.NotifyChange();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ChipConfigContainer.h"
+
 #include <cstdint>
 
 /// The application's side of the module's life: it starts the module and holds the configuration in use.
@@ -14,4 +16,9 @@ public:
 
     /// Sets the number of FlexRay channels and tells everyone who listens.
     void SetChannelCount(uint16_t count);
+
+    VChipConfigContainer& GetChipConfigs() { return mChipConfigs; }
+
+private:
+    VChipConfigContainer mChipConfigs;
 };

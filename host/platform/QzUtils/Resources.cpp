@@ -6,6 +6,12 @@ const char* LoadResourceText(ResourceId id)
     {
     case ResourceId::kBlockUnreadable:
         return "A block of the configuration could not be read.";
+    case ResourceId::kDriverVersion:
+        return "No driver version available";
+    case ResourceId::kRegisterHeadline:
+        return "Register";
+    case ResourceId::kProtocolParameterHeadline:
+        return "Protocol parameter";
     case ResourceId::kScriptVersionMismatch:
         return "The file is meant for another controller or version: expected 0x%X to 0x%X, found 0x%X.";
     case ResourceId::kScriptNoticeCaption:

@@ -8,6 +8,9 @@
 enum class ResourceId : uint32_t
 {
     kBlockUnreadable = 3826,
+    kDriverVersion = 4101,
+    kRegisterHeadline = 6362,
+    kProtocolParameterHeadline = 6363,
     kScriptVersionMismatch = 6364,
     kScriptNoticeCaption = 6365,
     kScriptQuestionCaption = 6366,

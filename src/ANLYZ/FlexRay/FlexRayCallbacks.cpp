@@ -2,6 +2,7 @@
 
 #include "ANLYZ/FlexRay/ChipConfig/FibexCCParams.h"
 #include "ANLYZ/FlexRay/Diagnostics/DiagOnFlexRay.h"
+#include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
 
 bool VFlexRayCallbacks::GetSlotInfo(uint16_t appChannel, const std::string& text, DiagOnFlexRay::TSlotInfo& info)
@@ -46,6 +47,18 @@ void VFlexRayCallbacks::GetNodeList(uint32_t appChannel, std::vector<std::string
     params.getNodeList(nodes, equalLocalParameters);
     for (const VFibexCCParams::VFlexRayCCName& node : nodes)
         names.push_back(node.mEcuName);
+}
+
+bool VFlexRayCallbacks::GetSegmentLayout(uint16_t appChannel, uint32_t& staticSlots, uint32_t& staticPayloadWords,
+                                         uint32_t& maxDynamicPayloadWords)
+{
+    const auto parameters = FindChannelParameters(appChannel);
+    if (!parameters)
+        return false;
+    staticSlots = parameters->Get<ParamId::gNumberOfStaticSlots>();
+    staticPayloadWords = parameters->Get<ParamId::gPayloadLengthStatic>();
+    maxDynamicPayloadWords = parameters->Get<ParamId::MaxDynamicPayloadLength>();
+    return true;
 }
 
 std::string VFlexRayCallbacks::GetConfigurationName()

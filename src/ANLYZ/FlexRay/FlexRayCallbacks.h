@@ -15,5 +15,7 @@ public:
                                     const std::vector<DiagOnFlexRay::TDiagFrameListEntry>& list) override;
     void CreateDisplayName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text) override;
     void GetNodeList(uint32_t appChannel, std::vector<std::string>& names) override;
+    bool GetSegmentLayout(uint16_t appChannel, uint32_t& staticSlots, uint32_t& staticPayloadWords,
+                          uint32_t& maxDynamicPayloadWords) override;
     std::string GetConfigurationName() override;
 };

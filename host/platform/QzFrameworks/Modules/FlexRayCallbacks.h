@@ -28,6 +28,9 @@ public:
 
     /// Appends the names of the channel's ECUs that have a FlexRay controller.
     virtual void GetNodeList(uint32_t appChannel, std::vector<std::string>& names) = 0;
+    /// False, and nothing is written, for a channel without a chip configuration.
+    virtual bool GetSegmentLayout(uint16_t appChannel, uint32_t& staticSlots, uint32_t& staticPayloadWords,
+                                  uint32_t& maxDynamicPayloadWords) = 0;
 
     /// Empty when the configuration in use has no name.
     virtual std::string GetConfigurationName() = 0;
