@@ -1,6 +1,8 @@
 #include "ANLYZ/FlexRay/FlexRayCallbacks.h"
 
 #include "ANLYZ/FlexRay/ChipConfig/FibexCCParams.h"
+#include "ANLYZ/FlexRay/DbCache/IFlexRayCurrentTime.h"
+#include "ANLYZ/FlexRay/DbCache/IFlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/Diagnostics/DiagOnFlexRay.h"
 #include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
@@ -59,6 +61,16 @@ bool VFlexRayCallbacks::GetSegmentLayout(uint16_t appChannel, uint32_t& staticSl
     staticPayloadWords = parameters->Get<ParamId::gPayloadLengthStatic>();
     maxDynamicPayloadWords = parameters->Get<ParamId::MaxDynamicPayloadLength>();
     return true;
+}
+
+IFlexRayDbCache& VFlexRayCallbacks::GetFlexRayDbCache()
+{
+    return GetFlexRayDbCacheInstance();
+}
+
+IFlexRayDbCacheEx& VFlexRayCallbacks::GetFlexRayDbCacheEx()
+{
+    return GetFlexRayDbCacheExInstance();
 }
 
 std::string VFlexRayCallbacks::GetConfigurationName()

@@ -17,5 +17,7 @@ public:
     void GetNodeList(uint32_t appChannel, std::vector<std::string>& names) override;
     bool GetSegmentLayout(uint16_t appChannel, uint32_t& staticSlots, uint32_t& staticPayloadWords,
                           uint32_t& maxDynamicPayloadWords) override;
+    IFlexRayDbCache& GetFlexRayDbCache() override;
+    IFlexRayDbCacheEx& GetFlexRayDbCacheEx() override;
     std::string GetConfigurationName() override;
 };

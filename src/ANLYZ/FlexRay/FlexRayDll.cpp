@@ -1,5 +1,7 @@
 #include "ANLYZ/FlexRay/FlexRayDll.h"
 
+#include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
+#include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheGeneric.h"
 #include "ANLYZ/FlexRay/FlexRayCallbacks.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 #include "Windows/ExtensionModule.h"
@@ -52,6 +54,9 @@ void QzInitFlexRayDll()
     if (sInitialized)
         return;
     sInitialized = true;
+
+    if (!VFlexRayDbCacheGeneric::RawInstance().IsGeneric())
+        VFlexRayDbCacheEx::Instance();
 }
 
 void QzAssertInitializedFlexRayDll()

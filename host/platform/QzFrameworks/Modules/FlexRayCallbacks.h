@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+class IFlexRayCurrentTime;
+class IFlexRayDbCache;
+class IFlexRayDbCacheEx;
+
 namespace DiagOnFlexRay
 {
 struct TDiagFrameListEntry;
@@ -31,6 +35,10 @@ public:
     /// False, and nothing is written, for a channel without a chip configuration.
     virtual bool GetSegmentLayout(uint16_t appChannel, uint32_t& staticSlots, uint32_t& staticPayloadWords,
                                   uint32_t& maxDynamicPayloadWords) = 0;
+
+    /// The database cache in use.
+    virtual IFlexRayDbCache& GetFlexRayDbCache() = 0;
+    virtual IFlexRayDbCacheEx& GetFlexRayDbCacheEx() = 0;
 
     /// Empty when the configuration in use has no name.
     virtual std::string GetConfigurationName() = 0;

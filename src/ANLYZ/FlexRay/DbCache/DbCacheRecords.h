@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ANLYZ/FlexRay/DbCache/DbCacheCommon.h"
+#include "ANLYZ/FlexRay/DbCache/IFlexRayDbCacheEx.h"
+#include "QzFrameworks/Events/VIFrReceiveMsg.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+/// Copies the header of a frame or PDU and the payload bytes that it holds.
+inline void CopyHeldRecord(VIFrReceiveMsg& destination, const VIFrReceiveMsg& source)
+{
+    destination.GetHeader() = source.GetHeader();
+    std::memmove(destination.mData, source.mData, source.GetHeldData().size());
+}
+
+struct TReleaseRecordObject
+{
+    void operator()(IDbCacheRecordObject* object) const
+    {
+        object->Release();
+        delete object;
+    }
+};
+
+/// What the extended cache keeps of a frame or a PDU.
+struct TDbCacheRecord
+{
+    /// The last frame, or the data of the PDU's last event.
+    VIFrReceiveMsg mMerged{};
+    /// Null for a frame that was seen on the bus only.
+    const VERudIva::IFrameOrPDU* mDbObject = nullptr;
+    std::unique_ptr<IDbCacheRecordObject, TReleaseRecordObject> mClientObject{};
+    /// As long as the frame or PDU, and filled as the configuration asks.
+    std::vector<uint8_t> mInitialData{};
+};
+
+using TDbCachePduRecord = TDbCacheRecord;
+
+/// One PDU of a frame.
+struct TDbCachePduRef : TDbCachePduLayout
+{
+    /// The rank of the PDU's id among those of the frame.
+    uint32_t mPosition;
+};
+
+/// The fields that every received frame needs. They lie next to the header of the merged record.
+struct TDbCacheFrameState
+{
+    /// In the order of the PDU records.
+    std::vector<TDbCachePduRef> mPdus{};
+    /// The cycles in which `mPackedTiming` holds.
+    NDbCache::VCycleSet mTimedCycles{};
+    /// Base cycle and repetition, as in a packed id.
+    uint32_t mPackedTiming = PackedFrameId::Make(0, 0, 1);
+    uint8_t mChannelMask = 0;
+    uint8_t mLastMergeCycle = 0;
+    bool mbLastMergeHadNoFrame = false;
+};
+
+struct TDbCacheFrameRecord : TDbCacheFrameState, TDbCacheRecord
+{
+    /// In the flags of the merged record: one side is still to be heard in this cycle.
+    static constexpr uint32_t kSideOutstanding = 1u << 7;
+
+    /// A record without a frame does not replace what one of the frame's sides brought in the same cycle.
+    void Merge(const VIFrReceiveMsg& msg)
+    {
+        const uint8_t knownSides = msg.mCycle == mLastMergeCycle ? mChannelMask & kChannelMaskAB : 0;
+        mLastMergeCycle = msg.mCycle;
+
+        const uint8_t sides = msg.GetSides();
+        if (sides != 0)
+        {
+            mbLastMergeHadNoFrame = msg.HasFlag(kFrNoFrame);
+            if (!mbLastMergeHadNoFrame || (sides & ~knownSides) != 0)
+                CopyHeldRecord(mMerged, msg);
+        }
+        if ((sides | knownSides) == kChannelMaskAB)
+            mMerged.SetFlag(kSideOutstanding, false);
+    }
+
+    const TDbCachePduRef* FindPdu(uint16_t pduId) const
+    {
+        const auto found =
+            std::find_if(mPdus.begin(), mPdus.end(), [pduId](const auto& pdu) { return pdu.mPduId == pduId; });
+        return found != mPdus.end() ? &*found : nullptr;
+    }
+};
+
+// The PDU list is used outside the lock, so it must stay where it is when the array of records grows.
+static_assert(std::is_nothrow_move_constructible_v<TDbCacheFrameRecord>);

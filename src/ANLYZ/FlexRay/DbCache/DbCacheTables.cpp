@@ -1,0 +1,253 @@
+#include "ANLYZ/FlexRay/DbCache/DbCacheTables.h"
+
+#include "QzFrameworks/Database/VERudIva.h"
+
+#include <limits>
+
+using namespace NDbCache;
+using namespace VERudIva;
+
+namespace
+{
+constexpr uint32_t kBitsPerByte = 8;
+constexpr uint32_t kLastPduId = std::numeric_limits<decltype(VIFrReceiveMsg::mMessageId)>::max();
+constexpr size_t kReservedFrameRecords = 64;
+
+bool FitsItsFrame(const TPduPlacement& placement)
+{
+    const uint64_t frameLength = placement.mFrame->GetByteLength();
+    const uint64_t end = uint64_t{placement.mStartBit / kBitsPerByte} + placement.mPdu->GetByteLength();
+    return end <= frameLength && (placement.mUpdateBit < 0 || placement.mUpdateBit / kBitsPerByte < frameLength);
+}
+
+TDbCachePduLayout MakeLayout(const TPduPlacement& placement, int32_t pduIndex)
+{
+    const bool hasUpdateBit = placement.mUpdateBit >= 0;
+    return {
+        .mPduRecordIndex = pduIndex,
+        .mUpdateBitByte = hasUpdateBit ? static_cast<int32_t>(placement.mUpdateBit / kBitsPerByte) : kNoUpdateBit,
+        .mLength = placement.mPdu->GetByteLength(),
+        .mOffset = placement.mStartBit / kBitsPerByte,
+        .mPduId = static_cast<uint16_t>(placement.mPdu->GetId()),
+        .mUpdateBitMask = static_cast<uint8_t>(hasUpdateBit ? 0x80 >> placement.mUpdateBit % kBitsPerByte : 0),
+        .mbPending = false,
+    };
+}
+
+/// PDUs of the same id share their position.
+void NumberPdus(std::vector<TDbCachePduRef>& pdus, std::vector<uint16_t>& scratchIds)
+{
+    scratchIds.clear();
+    for (const TDbCachePduRef& pdu : pdus)
+        scratchIds.push_back(pdu.mPduId);
+    std::sort(scratchIds.begin(), scratchIds.end());
+    const auto end = std::unique(scratchIds.begin(), scratchIds.end());
+    for (TDbCachePduRef& pdu : pdus)
+        pdu.mPosition = std::lower_bound(scratchIds.begin(), end, pdu.mPduId) - scratchIds.begin();
+}
+} // namespace
+
+void VDbCacheTables::Reset(uint16_t channelCount, uint8_t dataFill)
+{
+    ReleaseClientObjects();
+    mChannelCount = std::min(channelCount, kMaxFlexRayChannels);
+    mDataFill = dataFill;
+    mChannels = {};
+    mFrames.clear();
+    mFrames.reserve(kReservedFrameRecords);
+    mPdus.clear();
+}
+
+void VDbCacheTables::AddNetwork(const IDBNetwork& network, uint16_t appChannel, uint32_t staticSlotCount)
+{
+    TChannelTables& channel = mChannels[appChannel - 1];
+    for (TSideTables& side : channel.mSides)
+        side.mStaticSlotOwners.resize(std::min<uint32_t>(staticSlotCount, kMaxSlotId));
+
+    const size_t firstFrame = mFrames.size();
+    for (const IFlexRayFrame* frame : network.GetFrames())
+        AddFrame(channel, *frame);
+    for (const IFlexRayPDU* pdu : network.GetPdus())
+        AddPdu(channel, *pdu);
+
+    std::vector<uint16_t> scratchIds;
+    for (TDbCacheFrameRecord& record : std::span(mFrames).subspan(firstFrame))
+        NumberPdus(record.mPdus, scratchIds);
+}
+
+int32_t VDbCacheTables::AddTrafficRecord(uint16_t appChannel, uint8_t channelMask, uint32_t slot)
+{
+    const int32_t frameIndex = AppendFrameRecord(channelMask, kMaxPayloadBytes);
+    for (Side side : kSides)
+    {
+        if (side != GetSide(channelMask) && channelMask != kChannelMaskAB)
+            continue;
+        TIndexesByCycle& indexes = mChannels[appChannel - 1].mSides[side].GetFrameIndexes(slot);
+        std::replace(indexes.begin(), indexes.end(), kNoRecord, frameIndex);
+    }
+    return frameIndex;
+}
+
+void VDbCacheTables::ReleaseClientObjects()
+{
+    for (TDbCacheFrameRecord& record : mFrames)
+        record.mClientObject.reset();
+    for (TDbCachePduRecord& record : mPdus)
+        record.mClientObject.reset();
+}
+
+const TDbCacheFrameRecord* VDbCacheTables::FindFrameOnSide(uint16_t appChannel, Side side, uint32_t slot,
+                                                           uint32_t cycle) const
+{
+    const int32_t index = FindFrameIndex(appChannel, side, slot, cycle);
+    return index != kNoRecord ? &mFrames[index] : nullptr;
+}
+
+const TDbCacheFrameRecord* VDbCacheTables::FindFrame(uint16_t appChannel, uint32_t channelMask, uint32_t slot,
+                                                     uint32_t cycle) const
+{
+    for (Side side : kSides)
+    {
+        if (!HasSide(channelMask, side))
+            continue;
+        if (const TDbCacheFrameRecord* record = FindFrameOnSide(appChannel, side, slot, cycle))
+            return record;
+    }
+    return nullptr;
+}
+
+const TDbCacheFrameRecord* VDbCacheTables::FindFrame(uint16_t appChannel, const IFrameOrPDU* dbFrame) const
+{
+    if (!HasChannel(appChannel))
+        return nullptr;
+    const auto& indexes = mChannels[appChannel - 1].mFrameIndexOfObject;
+    const auto found = indexes.find(dbFrame);
+    return found != indexes.end() ? &mFrames[found->second] : nullptr;
+}
+
+int32_t VDbCacheTables::FindPduIndex(uint16_t appChannel, uint32_t pduId) const
+{
+    if (!HasChannel(appChannel) || pduId < kFirstPduId)
+        return kNoRecord;
+    const auto& indexes = mChannels[appChannel - 1].mPduIndexes;
+    return pduId - kFirstPduId < indexes.size() ? indexes[pduId - kFirstPduId] : kNoRecord;
+}
+
+const TDbCachePduRecord* VDbCacheTables::FindPdu(uint16_t appChannel, uint32_t pduId) const
+{
+    const int32_t index = FindPduIndex(appChannel, pduId);
+    return index != kNoRecord ? &mPdus[index] : nullptr;
+}
+
+const IFrameOrPDU* VDbCacheTables::FindStaticSlotOwner(uint16_t appChannel, uint32_t channelMask, uint32_t slot) const
+{
+    if (!HasChannel(appChannel) || !IsSlot(slot))
+        return nullptr;
+    for (Side side : kSides)
+    {
+        const auto& owners = mChannels[appChannel - 1].mSides[side].mStaticSlotOwners;
+        if (HasSide(channelMask, side) && slot <= owners.size() && owners[slot - 1])
+            return owners[slot - 1];
+    }
+    return nullptr;
+}
+
+VDbCacheTables::TIndexesByCycle& VDbCacheTables::TSideTables::GetFrameIndexes(uint32_t slot)
+{
+    if (slot > mFrameIndexes.size())
+    {
+        TIndexesByCycle empty;
+        empty.fill(kNoRecord);
+        mFrameIndexes.resize(slot, empty);
+    }
+    return mFrameIndexes[slot - 1];
+}
+
+int32_t VDbCacheTables::AppendFrameRecord(uint32_t channelMask, uint32_t byteLength)
+{
+    TDbCacheFrameRecord& record = mFrames.emplace_back();
+    record.mChannelMask = static_cast<uint8_t>(channelMask);
+    record.mInitialData.assign(byteLength, mDataFill);
+    return static_cast<int32_t>(mFrames.size() - 1);
+}
+
+int32_t VDbCacheTables::GetFrameIndex(TChannelTables& channel, const IFlexRayFrame& frame)
+{
+    const auto [entry, isNew] = channel.mFrameIndexOfObject.try_emplace(&frame);
+    if (isNew)
+    {
+        entry->second = AppendFrameRecord(frame.GetChannelMask(), frame.GetByteLength());
+        TDbCacheFrameRecord& record = mFrames.back();
+        record.mDbObject = &frame;
+        record.mPackedTiming = PackedFrameId::Make(0, frame.GetBaseCycle(), frame.GetCycleRepetition());
+    }
+    return entry->second;
+}
+
+void VDbCacheTables::EnterFrame(TChannelTables& channel, int32_t frameIndex, uint32_t channelMask, uint32_t slot,
+                                VCycleSet cycles)
+{
+    if (!IsSlot(slot))
+        return;
+    for (Side side : kSides)
+    {
+        if (!HasSide(channelMask, side))
+            continue;
+        TSideTables& tables = channel.mSides[side];
+        if (slot <= tables.mStaticSlotOwners.size())
+            tables.mStaticSlotOwners[slot - 1] = mFrames[frameIndex].mDbObject;
+        TIndexesByCycle& indexes = tables.GetFrameIndexes(slot);
+        for (uint32_t cycle : cycles)
+            indexes[cycle] = frameIndex;
+    }
+}
+
+void VDbCacheTables::AddFrame(TChannelTables& channel, const IFlexRayFrame& frame)
+{
+    const int32_t frameIndex = GetFrameIndex(channel, frame);
+    const VCycleSet cycles(frame.GetBaseCycle(), frame.GetCycleRepetition());
+    if (IsCycle(frame.GetBaseCycle()))
+        mFrames[frameIndex].mTimedCycles = cycles;
+    for (const TSlotAssignment& assignment : frame.GetSlotAssignments())
+        EnterFrame(channel, frameIndex, frame.GetChannelMask(), assignment.mSlotId, cycles);
+}
+
+void VDbCacheTables::AddPdu(TChannelTables& channel, const IFlexRayPDU& pdu)
+{
+    const auto placements = pdu.GetPlacements();
+    if (placements.empty() || !std::all_of(placements.begin(), placements.end(), FitsItsFrame))
+        return;
+
+    const auto pduIndex = static_cast<int32_t>(mPdus.size());
+    TDbCachePduRecord& record = mPdus.emplace_back();
+    record.mDbObject = &pdu;
+    record.mInitialData.assign(pdu.GetByteLength(), mDataFill);
+
+    if (const uint32_t id = pdu.GetId(); id >= kFirstPduId && id <= kLastPduId)
+    {
+        if (id - kFirstPduId >= channel.mPduIndexes.size())
+            channel.mPduIndexes.resize(id - kFirstPduId + 1, kNoRecord);
+        channel.mPduIndexes[id - kFirstPduId] = pduIndex;
+    }
+
+    for (const TPduPlacement& placement : placements)
+        AddPlacement(channel, placement, pduIndex);
+}
+
+void VDbCacheTables::AddPlacement(TChannelTables& channel, const TPduPlacement& placement, int32_t pduIndex)
+{
+    const IFlexRayFrame& frame = *placement.mFrame;
+    const int32_t frameIndex = GetFrameIndex(channel, frame);
+
+    // A PDU may reach the other side in another frame. This frame must not take that side's place.
+    const uint32_t sides = placement.mPdu->GetChannelMask() & frame.GetChannelMask();
+    for (const auto& [slot, baseCycle, repetition] : frame.GetSlotAssignments())
+        EnterFrame(channel, frameIndex, sides, slot,
+                   {repetition != 0 ? baseCycle % repetition : baseCycle, repetition});
+
+    // The PDU records are made in order, so appending keeps the list sorted.
+    std::vector<TDbCachePduRef>& pdus = mFrames[frameIndex].mPdus;
+    pdus.reserve(frame.GetPlacements().size());
+    if (pdus.empty() || pdus.back().mPduRecordIndex != pduIndex)
+        pdus.push_back({MakeLayout(placement, pduIndex), 0});
+}

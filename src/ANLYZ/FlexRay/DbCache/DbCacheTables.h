@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ANLYZ/FlexRay/DbCache/DbCacheRecords.h"
+
+#include <unordered_map>
+
+namespace VERudIva
+{
+class IFlexRayFrame;
+class IFlexRayPDU;
+struct TPduPlacement;
+} // namespace VERudIva
+
+/// The records of the extended cache and the tables that lead to them. The tables hold indexes, so that the array of
+/// frame records may grow. Every lookup checks its arguments; nothing here locks.
+class VDbCacheTables
+{
+public:
+    static constexpr int32_t kNoRecord = -1;
+
+    /// Forgets every record and makes empty tables for that many channels.
+    void Reset(uint16_t channelCount, uint8_t dataFill);
+    /// Only after a Reset, and only for a channel that has tables.
+    void AddNetwork(const VERudIva::IDBNetwork& network, uint16_t appChannel, uint32_t staticSlotCount);
+    /// Makes a record for a frame that the database does not know. The place must be in range.
+    int32_t AddTrafficRecord(uint16_t appChannel, uint8_t channelMask, uint32_t slot);
+    void ReleaseClientObjects();
+
+    bool HasChannel(uint16_t appChannel) const { return appChannel >= 1 && appChannel <= mChannelCount; }
+
+    bool IsPlace(uint16_t appChannel, uint32_t slot, uint32_t cycle) const
+    {
+        return HasChannel(appChannel) && NDbCache::IsSlot(slot) && NDbCache::IsCycle(cycle);
+    }
+
+    int32_t FindFrameIndex(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
+    {
+        if (!IsPlace(appChannel, slot, cycle))
+            return kNoRecord;
+        const auto& slots = mChannels[appChannel - 1].mSides[side].mFrameIndexes;
+        return slot <= slots.size() ? slots[slot - 1][cycle] : kNoRecord;
+    }
+
+    const TDbCacheFrameRecord* FindFrameOnSide(uint16_t appChannel, NDbCache::Side side, uint32_t slot,
+                                               uint32_t cycle) const;
+    /// Tries the sides of the mask, A first.
+    const TDbCacheFrameRecord* FindFrame(uint16_t appChannel, uint32_t channelMask, uint32_t slot,
+                                         uint32_t cycle) const;
+    const TDbCacheFrameRecord* FindFrame(uint16_t appChannel, const VERudIva::IFrameOrPDU* dbFrame) const;
+    int32_t FindPduIndex(uint16_t appChannel, uint32_t pduId) const;
+    const TDbCachePduRecord* FindPdu(uint16_t appChannel, uint32_t pduId) const;
+    /// The frame that the database put last into a static slot, whatever the cycle. Tries side A first.
+    const VERudIva::IFrameOrPDU* FindStaticSlotOwner(uint16_t appChannel, uint32_t channelMask, uint32_t slot) const;
+
+    TDbCacheFrameRecord& GetFrame(int32_t index) { return mFrames[index]; }
+    TDbCachePduRecord& GetPdu(int32_t index) { return mPdus[index]; }
+    const TDbCachePduRecord& GetPdu(int32_t index) const { return mPdus[index]; }
+
+private:
+    using TIndexesByCycle = std::array<int32_t, kCycleCount>;
+
+    struct TSideTables
+    {
+        /// Grows up to the slot.
+        TIndexesByCycle& GetFrameIndexes(uint32_t slot);
+
+        std::vector<TIndexesByCycle> mFrameIndexes;                  ///< by slot - 1
+        std::vector<const VERudIva::IFrameOrPDU*> mStaticSlotOwners; ///< by slot - 1
+    };
+
+    struct TChannelTables
+    {
+        std::array<TSideTables, NDbCache::kSides.size()> mSides;
+        std::vector<int32_t> mPduIndexes; ///< by id - 2048
+        std::unordered_map<const VERudIva::IFrameOrPDU*, int32_t> mFrameIndexOfObject;
+    };
+
+    int32_t AppendFrameRecord(uint32_t channelMask, uint32_t byteLength);
+    /// The frame's record on this channel, which is made when there is none.
+    int32_t GetFrameIndex(TChannelTables& channel, const VERudIva::IFlexRayFrame& frame);
+    void EnterFrame(TChannelTables& channel, int32_t frameIndex, uint32_t channelMask, uint32_t slot,
+                    NDbCache::VCycleSet cycles);
+    void AddFrame(TChannelTables& channel, const VERudIva::IFlexRayFrame& frame);
+    void AddPdu(TChannelTables& channel, const VERudIva::IFlexRayPDU& pdu);
+    void AddPlacement(TChannelTables& channel, const VERudIva::TPduPlacement& placement, int32_t pduIndex);
+
+    uint16_t mChannelCount = 0;
+    uint8_t mDataFill = 0;
+    std::vector<TDbCacheFrameRecord> mFrames;
+    std::vector<TDbCachePduRecord> mPdus;
+    std::array<TChannelTables, kMaxFlexRayChannels> mChannels;
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "ANLYZ/FlexRay/DbCache/CurrentCycles.h"
+#include "ANLYZ/FlexRay/DbCache/DbCacheLock.h"
+#include "ANLYZ/FlexRay/DbCache/DbCacheTables.h"
+#include "ANLYZ/FlexRay/DbCache/IFlexRayAnlyzDispatcher.h"
+#include "ANLYZ/FlexRay/DbCache/IFlexRayCurrentTime.h"
+#include "QzFrameworks/Database/LorvoEvents.h"
+#include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
+#include "QzFrameworks/Lifecycle/GlobalOptionChanged.h"
+#include "QzFrameworks/Modules/ControlCallbacks.h"
+
+/// The cache that is normally in use. It keeps a record for each frame and PDU, cuts the PDUs out of received frames
+/// and sends them down the analysis chain ahead of their frame.
+///
+/// In thread-safe mode lookups may run beside the extraction. A rebuild, a clear and the release of the record objects
+/// take no lock and need the cache to themselves.
+class VFlexRayDbCacheEx final : public IFlexRayDbCacheEx,
+                                private VConfigurationEvents,
+                                private VGlobalOptionChanged,
+                                private VChipFlexRayCfgChangesSink,
+                                public IFlexRayCurrentTime,
+                                private VLorvoChangedSinkHelper<LorvoChangeId::kFlexRayTables>
+{
+public:
+    static VFlexRayDbCacheEx& Instance();
+    ~VFlexRayDbCacheEx() override;
+
+    uint32_t IsFibexPlusChannel(uint16_t appChannel) const override { return mFibexPlusFlags.Get(appChannel); }
+    uint32_t GetFrameValue(uint16_t appChannel, uint8_t channelMask, int32_t slot, int32_t cycle) const override;
+    const VERudIva::IFrameOrPDU* GetFrame(uint16_t appChannel, int32_t id, uint32_t cycle, int32_t channelMask,
+                                          bool byIdOnly) const override;
+    const VERudIva::IFrameOrPDU* GetFrameOfEvent(const VIFrReceiveMsg& msg) const override;
+    bool IsGeneric() const override { return false; }
+    void GetPackedId(uint32_t& packedId, int32_t slot, uint32_t cycle, uint16_t appChannel,
+                     uint8_t channelMask) const override;
+    uint32_t GetStaticSlotCount(uint16_t appChannel) const override { return mStaticSlotCounts.Get(appChannel); }
+    void SetStaticSlotCount(uint16_t appChannel, uint32_t count) override { mStaticSlotCounts.Set(appChannel, count); }
+    TNodeList GetFrameNodes(const VIFrReceiveMsg& msg) const override;
+    void SetThreadSafe(uint32_t threadSafe) override { mLock.SetEnabled(threadSafe != 0); }
+
+    bool AttachRecordObject(IDbCacheRecordObject* object, uint16_t appChannel, uint8_t channelMask, uint32_t id,
+                            uint32_t cycle) override;
+    IDbCacheRecordObject* GetRecordObjectOfDbObject(uint16_t appChannel,
+                                                    const VERudIva::IFrameOrPDU* dbObject) const override;
+    IDbCacheRecordObject* GetRecordObject(uint16_t appChannel, uint8_t channelMask, uint32_t id,
+                                          uint32_t cycle) const override;
+    void ResetRecordObjects() override { ReleaseRecordObjects(); }
+    void ReleaseRecordObjects() override { mTables.ReleaseClientObjects(); }
+    const VERudIva::IFrameOrPDU* MergeFrame(VIFrReceiveMsg& msg) override;
+    const TDbCachePduLayout* GetPduLayout(const VIFrReceiveMsg& msg) const override;
+    void SetPduDispatch(uint16_t appChannel, bool on) override { mPduDispatchSwitches.Set(appChannel, on); }
+    uint32_t GetPduPosition(const VIFrReceiveMsg& msg) const override;
+
+    /// 0 before the channel's first frame.
+    uint32_t GetCurrentCycle(uint16_t appChannel) const override;
+
+    /// The number of the frame record in a place: 0xFFFFFFFF for none and for channel 0, 0 for other arguments that are
+    /// out of range.
+    uint32_t GetFrameRecordIndex(uint16_t appChannel, uint32_t slot, uint32_t cycle, uint8_t channelMask) const;
+
+    bool IsPduDispatchOn(uint16_t appChannel) const { return mPduDispatchSwitches.Get(appChannel) != 0; }
+    int32_t GetMizuEventCompatibilityMode() const { return mMizuEventCompatibilityMode; }
+
+private:
+    /// What remains valid of a frame record once the lock is gone.
+    struct TExtraction
+    {
+        const VERudIva::IFrameOrPDU* mDbFrame = nullptr;
+        std::span<TDbCachePduRef> mPdus{};
+    };
+
+    VFlexRayDbCacheEx();
+
+    void OnConfigurationClosed() override { Clear(); }
+    void OnGlobalOptionChanged() override;
+    void OnChipFlexRayCfgChange() override;
+    void OnLorvoChanged() override { Rebuild(); }
+    void OnLorvoClosing() override { Clear(); }
+
+    void Clear();
+    void Rebuild();
+
+    // These two leave the locking to their callers.
+    const TDbCacheRecord* FindRecord(uint16_t appChannel, uint32_t channelMask, uint32_t id, uint32_t cycle) const;
+    const TDbCacheRecord* FindRecordOfEvent(const VIFrReceiveMsg& msg) const;
+
+    TExtraction Extract(VIFrReceiveMsg& msg);
+    void SendPdu(const VRuntimeNode& node, TDbCachePduRef& pdu);
+    void SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame);
+    void SendPdusLeftByXcp(const VRuntimeNode& node, VIFrReceiveMsg& frame);
+    bool IsWanted(const VIFrReceiveMsg& pdu) const;
+    /// False when the PDU is to be dropped.
+    bool TakeLoggedPdu(const VIFrReceiveMsg& pdu);
+
+    int32_t mMizuEventCompatibilityMode = 0;
+    bool mbReaderExtractsPdus = false;
+    bool mbBuilt = false;
+    uint8_t mDataFill = 0;
+    uint16_t mChannelCount = 0;
+    VDbCacheLock mLock;
+    VDbCacheTables mTables;
+    NDbCache::VChannelValues mFibexPlusFlags;
+    NDbCache::VChannelValues mStaticSlotCounts;
+    NDbCache::VChannelValues mPduDispatchSwitches;
+    VCurrentCycles mCurrentCycles{0};
+    VLorvoRegistratorHelper mRegistration{this, kChangeId};
+};

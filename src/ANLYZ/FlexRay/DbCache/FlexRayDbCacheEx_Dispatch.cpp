@@ -1,0 +1,101 @@
+#include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
+#include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
+#include "QzGUIFrameworks/Chain/VRuntimeNode.h"
+#include "QzUtils/Ini.h"
+
+using namespace NDbCache;
+
+namespace
+{
+VIFrReceiveMsg& GetMsg(VGeneralEvent* event)
+{
+    return *static_cast<VIFrReceiveMsg*>(event->GetRecord());
+}
+} // namespace
+
+void VFlexRayDbCacheEx::DispatchOnline(const VRuntimeNode& node, VGeneralEvent* event)
+{
+    // Otherwise the real-time part delivers the PDUs.
+    static const bool sExtractOnline = VGetPrivateProfileIntA("FlexRay", "NoRTPDUDispatching", gRelamoIniPath) != 0;
+
+    if (VIFrReceiveMsg& msg = GetMsg(event); sExtractOnline && !msg.IsPDU())
+        SendPdus(node, msg);
+    node.DispatchNext(event);
+}
+
+void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event)
+{
+    VIFrReceiveMsg& msg = GetMsg(event);
+    if (msg.HasFlag(kFrNoFrame))
+    {
+        mCurrentCycles.Set(msg.mAppChannel, msg.mCycle);
+    }
+    else if (msg.IsPDU())
+    {
+        if (!TakeLoggedPdu(msg))
+            return;
+    }
+    else if (!msg.HasFlag(kFrXcpConsumed))
+    {
+        SendPdus(node, msg);
+    }
+    else if (!mbReaderExtractsPdus)
+    {
+        SendPdusLeftByXcp(node, msg);
+    }
+    node.DispatchNext(event);
+}
+
+bool VFlexRayDbCacheEx::IsWanted(const VIFrReceiveMsg& pdu) const
+{
+    return pdu.HasFlag(kFrPduUpdateBit) || IsPduDispatchOn(pdu.mAppChannel);
+}
+
+inline void VFlexRayDbCacheEx::SendPdu(const VRuntimeNode& node, TDbCachePduRef& pdu)
+{
+    VIFrReceiveMsg& msg = mTables.GetPdu(pdu.mPduRecordIndex).mMerged;
+    if (!pdu.mbPending || msg.HasFlag(kFrNullFrame) || !IsWanted(msg))
+        return;
+    pdu.mbPending = false;
+
+    VAnlyzEventData data;
+    data.mEventCounter = VAnlyzEventData::GetNextEventCounter();
+    VFrReceiveMsg event(&msg, &data);
+    node.DispatchNext(&event);
+}
+
+void VFlexRayDbCacheEx::SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame)
+{
+    for (TDbCachePduRef& pdu : Extract(frame).mPdus)
+        SendPdu(node, pdu);
+}
+
+void VFlexRayDbCacheEx::SendPdusLeftByXcp(const VRuntimeNode& node, VIFrReceiveMsg& frame)
+{
+    // A frame has no carrier, so the field is free to name the wanted PDUs, a bit for each position.
+    uint32_t wanted = frame.mCarrierSlot;
+    for (TDbCachePduRef& pdu : Extract(frame).mPdus)
+    {
+        if (pdu.mPosition >= static_cast<uint32_t>(std::bit_width(wanted)) || (wanted >> pdu.mPosition & 1) == 0)
+            continue;
+        wanted &= ~(1u << pdu.mPosition);
+        SendPdu(node, pdu);
+    }
+}
+
+bool VFlexRayDbCacheEx::TakeLoggedPdu(const VIFrReceiveMsg& pdu)
+{
+    if (!IsWanted(pdu) || pdu.mMessageId == 0)
+        return false;
+    if (pdu.HasFlag(kFrXcpConsumed))
+        return true;
+    if (pdu.HasFlag(kFrNullFrame))
+        return false;
+
+    const auto guard = mLock.HoldUpgradable();
+    const TDbCacheFrameRecord* frame =
+        mTables.FindFrameOnSide(pdu.mAppChannel, GetSide(pdu.GetSides()), pdu.mCarrierSlot, pdu.mCycle);
+    if (const TDbCachePduRef* known = frame ? frame->FindPdu(pdu.mMessageId) : nullptr)
+        CopyHeldRecord(mTables.GetPdu(known->mPduRecordIndex).mMerged, pdu);
+    return true;
+}

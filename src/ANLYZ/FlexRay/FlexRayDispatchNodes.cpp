@@ -1,0 +1,32 @@
+#include "ANLYZ/FlexRay/FlexRayDispatchNodes.h"
+
+#include "ANLYZ/FlexRay/DbCache/FlexRayAnlyzDispatcher.h"
+#include "ANLYZ/FlexRay/FlexRayDll.h"
+
+void VFlexRayDispatchNodeBase::RegisterInBypassMatrix()
+{
+    VRuntimeNode::RegisterInBypassMatrix(kFlexRayFrameEvent);
+    VRuntimeNode::RegisterInBypassMatrix(kFlexRayTPAtomEvent);
+}
+
+void VFlexRayOnlineDispatchNode::MainDispatcher(VGeneralEvent* event)
+{
+    if (event->IsFrFrame())
+        VFlexRayAnlyzDispatcher::Instance().DispatchOnline(*this, event);
+    else
+        DispatchNext(event);
+}
+
+VFlexRayOfflineDispatchNode::VFlexRayOfflineDispatchNode(int32_t nodeId)
+    : VFlexRayDispatchNodeBase(nodeId), mDispatcher(&VFlexRayAnlyzDispatcher::Instance())
+{
+    QzAssertInitializedFlexRayDll();
+}
+
+void VFlexRayOfflineDispatchNode::MainDispatcher(VGeneralEvent* event)
+{
+    if (event->IsFrFrame())
+        mDispatcher->DispatchOffline(*this, event);
+    else
+        DispatchNext(event);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "QzGUIFrameworks/Chain/VRuntimeNode.h"
+
+class IFlexRayAnlyzDispatcher;
+
+/// A node that takes frames, PDUs and transport-protocol frames. Every other event bypasses it.
+class VFlexRayDispatchNodeBase : public VRNTransferbox
+{
+public:
+    void RegisterInBypassMatrix() override;
+
+protected:
+    explicit VFlexRayDispatchNodeBase(int32_t nodeId) : VRNTransferbox(nodeId, {}) {}
+};
+
+/// Hands the frames of an online measurement to the dispatcher of whichever cache is in use at that moment.
+class VFlexRayOnlineDispatchNode final : public VFlexRayDispatchNodeBase
+{
+public:
+    explicit VFlexRayOnlineDispatchNode(int32_t nodeId) : VFlexRayDispatchNodeBase(nodeId) {}
+
+    void MainDispatcher(VGeneralEvent* event) override;
+};
+
+/// Hands logged frames to the dispatcher of the cache that was in use when the node was built.
+class VFlexRayOfflineDispatchNode final : public VFlexRayDispatchNodeBase
+{
+public:
+    explicit VFlexRayOfflineDispatchNode(int32_t nodeId);
+
+    void MainDispatcher(VGeneralEvent* event) override;
+
+private:
+    IFlexRayAnlyzDispatcher* mDispatcher;
+};

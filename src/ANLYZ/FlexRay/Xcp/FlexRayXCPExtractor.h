@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ANLYZ/FlexRay/Xcp/FlexRayXCPDescriptor.h"
+#include "QzFrameworks/Database/LorvoEvents.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace VERudIva
+{
+class IFlexRayPDU;
+}
+
+/// Knows from the databases which places on the bus carry XCP PDUs. A copy shares the descriptors, and is good until
+/// the singleton reads the databases again.
+class VFlexRayXCPExtractor final : private VLorvoChangedSinkHelper<LorvoChangeId::kFlexRayTables>
+{
+public:
+    static VFlexRayXCPExtractor& Instance();
+
+    void InitMeasurement();
+    /// Decodes the frames that still wait for their predecessors.
+    void EndMeasurement();
+
+    /// Null when no XCP PDU travels in that slot and cycle. A mask above 1 asks for side B.
+    VFlexRayXCPDescriptor* GetDescriptor(int32_t slot, int32_t cycle, int32_t channelMask, int32_t appChannel) const;
+
+    bool IsXCPPDU(int32_t slot, int32_t cycle, int32_t channelMask, int32_t appChannel) const
+    {
+        return GetDescriptor(slot, cycle, channelMask, appChannel) != nullptr;
+    }
+
+    bool HasDescriptors() const;
+
+    /// Reads the databases again.
+    void Init();
+
+    void SetStreamer(IFrXCPPduSink* sink) { mStreamer = sink; }
+    IFrXCPPduSink* GetStreamer() const { return mStreamer; }
+
+private:
+    struct TEntry
+    {
+        uint32_t mBaseCycle;
+        uint32_t mRepetition;
+        VFlexRayXCPDescriptor* mDescriptor;
+    };
+
+    /// By slot and side.
+    using TTable = std::map<uint32_t, std::vector<TEntry>>;
+
+    VFlexRayXCPExtractor() { ReadFibex(); }
+
+    void OnLorvoChanged() override { Init(); }
+
+    void Clear();
+    void ReadFibex();
+    /// False when the PDU has no frame, or earlier PDUs hold all of its places.
+    static bool AddEntries(TTable& table, const VERudIva::IFlexRayPDU& pdu, VFlexRayXCPDescriptor& descriptor);
+
+    std::vector<TTable> mTables; ///< by application channel - 1
+    IFrXCPPduSink* mStreamer = nullptr;
+    std::vector<std::shared_ptr<VFlexRayXCPDescriptor>> mDescriptors;
+};
