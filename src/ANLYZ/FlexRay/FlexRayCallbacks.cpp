@@ -4,6 +4,7 @@
 #include "ANLYZ/FlexRay/DbCache/IFlexRayCurrentTime.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/Diagnostics/DiagOnFlexRay.h"
+#include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
 #include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
 
@@ -76,4 +77,9 @@ IFlexRayDbCacheEx& VFlexRayCallbacks::GetFlexRayDbCacheEx()
 std::string VFlexRayCallbacks::GetConfigurationName()
 {
     return QzModules::GetMainCallbacks().GetCurrentConfiguration().mName.value_or("");
+}
+
+VGeneralEvent* VFlexRayCallbacks::CreateFrameEvent(VIGeneralEvent* record, VAnlyzEventData* anlyzData)
+{
+    return new VFrReceiveMsg(record, anlyzData);
 }

@@ -20,4 +20,5 @@ public:
     IFlexRayDbCache& GetFlexRayDbCache() override;
     IFlexRayDbCacheEx& GetFlexRayDbCacheEx() override;
     std::string GetConfigurationName() override;
+    VGeneralEvent* CreateFrameEvent(VIGeneralEvent* record, VAnlyzEventData* anlyzData) override;
 };

@@ -3,7 +3,9 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheGeneric.h"
 #include "ANLYZ/FlexRay/FlexRayCallbacks.h"
+#include "ANLYZ/FlexRay/TraceEventHLFlexray.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
+#include "QzFrameworks/Modules/WindowsCallbacks.h"
 #include "Windows/ExtensionModule.h"
 
 #include <cstdlib>
@@ -40,6 +42,7 @@ bool DllMain(DllReason reason)
     DllMain(DLL_PROCESS_DETACH);
     // The host outlives the library and must not call into it any more.
     QzModules::SetFlexRayCallbacks(nullptr);
+    QzModules::GetWindowsCallbacks().GetHighlightingSystems().Unregister(HighlightingSystemType::kFlexRay);
 }
 } // namespace
 
@@ -57,6 +60,7 @@ void QzInitFlexRayDll()
 
     if (!VFlexRayDbCacheGeneric::RawInstance().IsGeneric())
         VFlexRayDbCacheEx::Instance();
+    QzModules::GetWindowsCallbacks().GetHighlightingSystems().Register(CreateVTNHLSystemFlexRay());
 }
 
 void QzAssertInitializedFlexRayDll()

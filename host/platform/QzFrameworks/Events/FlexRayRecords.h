@@ -50,6 +50,8 @@ struct VIFrStatus : VIGeneralEvent
     /// A controller status has its controller type as kind.
     enum VKind : uint32_t
     {
+        kKindNone = 0,
+        kKindMotorola = kFrCtrlMotorola,
         kKindAnalyser = kFrCtrlAnalyser,
         kKindFlexCard = kFrCtrlFlexCard,
         kKindQv = kFrCtrlQv,

@@ -8,6 +8,10 @@ class IFlexRayCurrentTime;
 class IFlexRayDbCache;
 class IFlexRayDbCacheEx;
 
+class VGeneralEvent;
+struct VAnlyzEventData;
+struct VIGeneralEvent;
+
 namespace DiagOnFlexRay
 {
 struct TDiagFrameListEntry;
@@ -42,6 +46,9 @@ public:
 
     /// Empty when the configuration in use has no name.
     virtual std::string GetConfigurationName() = 0;
+
+    /// A frame or PDU event over the given record and analysis data. The caller owns the event.
+    virtual VGeneralEvent* CreateFrameEvent(VIGeneralEvent* record, VAnlyzEventData* anlyzData) = 0;
 
 protected:
     ~IFlexRayCallbacks() = default;

@@ -39,4 +39,7 @@ public:
     /// Writes the event as several lines at the start of the buffer.
     void AppendEventText(std::span<char> buffer, PrintMode mode, NumberBase base) const;
     const uint8_t* GetNMData() const { return nullptr; }
+
+private:
+    std::string GetErrorText() const;
 };

@@ -3,6 +3,8 @@
 #include "ANLYZ/FlexRay/FlexRayDll.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 
+class ITraceDetailViewGroup;
+
 /// The base of all FlexRay events.
 class VFrEventBase : public VGeneralMessageEventExt
 {
@@ -27,6 +29,8 @@ public:
     VBool IsNMFilterable() const override { return kTrue; }
     VBool HasChannel() const override { return kTrue; }
     VAppChannel GetAppChannel() const final { return {GetRecord()->mAppChannel, kFlexRayBusType}; }
+    VBool SublineGetPhysicalValue(VTraceSublineInfo& info, double& value) const override;
+    VBool SublineGetName(VTraceSublineInfo& info, std::string& name) const override;
     VBool IsPlaceholder() const override { return (GetRecord()->mChannelMask & VIGeneralEvent::kPlaceholderBit) != 0; }
     bool NETControlAction(VRuntimeHookBase& hook) override;
 
@@ -42,4 +46,7 @@ public:
 protected:
     /// The columns that frames, errors, status events and cycle starts answer alike; clears the item for any other.
     VBool GetCommonItem(TraceColumn column, VTraceControlLineItem& item) const;
+    std::string GetOwnChannelText() const;
+    /// Adds the first group of the detail view, which begins with the channel.
+    ITraceDetailViewGroup& AddEventGroup(ITraceDetailViewContent& content, std::string_view title) const;
 };

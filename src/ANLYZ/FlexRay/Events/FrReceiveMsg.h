@@ -3,12 +3,17 @@
 #include "ANLYZ/FlexRay/Events/FrEventBase.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 
+#include <optional>
+
 class VTraceString;
 
 namespace VERudIva
 {
 class IFrameOrPDU;
 }
+
+/// The slots of a database frame each get a trace line of their own. Read from the ini file at load.
+extern bool gShowInCycleRepFramesOnSepLines;
 
 /// A frame or a PDU.
 class VFrReceiveMsgBase : public VFrEventBase
@@ -77,14 +82,18 @@ protected:
     }
     VFrReceiveMsgBase(VIGeneralEvent* record, VAnlyzEventData* anlyzData) : VFrEventBase(record, anlyzData) {}
 
+    /// The database frame or PDU of the event, or null.
+    const VERudIva::IFrameOrPDU* GetDbObject() const;
     void FormatIdString(std::span<char> buffer) const;
     /// Appends the name under which the trace or the log shows the event; false when it has none.
     VBool GetFrameName(const VERudIva::IFrameOrPDU* dbObject, VTraceString& name, bool forLog) const;
 
 private:
     bool HasSignalData() const;
-    /// False when the PDU or its frame is not in the database.
-    bool FindPduOffset(uint32_t& byteOffset) const;
+    /// The byte at which a PDU lies in the frame that carried it, when the database knows.
+    std::optional<uint32_t> FindPduOffset() const;
+    /// Whether the trace tells the multiplexor values of this object apart.
+    static bool IsShownByMultiplexor(const VERudIva::IFrameOrPDU* dbObject);
 };
 
 class VFrReceiveMsg final : public VFrReceiveMsgBase

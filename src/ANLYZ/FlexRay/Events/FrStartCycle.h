@@ -36,8 +36,6 @@ public:
     bool ColumnSupportsByteColoring(TraceColumn column) const override { return column == TraceColumn::kData; }
 
     VBool IsIgnorableError() const override { return kTrue; }
-    VBool SublineGetPhysicalValue(VTraceSublineInfo& info, double& value) const override;
-    VBool SublineGetName(VTraceSublineInfo& info, std::string& name) const override;
     VBool UniqEq(const VGeneralEvent& other) const override;
     void CoerceToString(std::span<char> buffer, PrintMode mode, NumberBase base, int64_t timeNS,
                         bool symbolic) const override;
