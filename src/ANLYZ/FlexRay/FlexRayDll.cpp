@@ -4,6 +4,7 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheGeneric.h"
 #include "ANLYZ/FlexRay/FlexRayCallbacks.h"
 #include "ANLYZ/FlexRay/TraceEventHLFlexray.h"
+#include "ANLYZ/FlexRay/SendBuffersConfiguration/SendBufferManager.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 #include "QzFrameworks/Modules/WindowsCallbacks.h"
 #include "Windows/ExtensionModule.h"
@@ -58,6 +59,7 @@ void QzInitFlexRayDll()
         return;
     sInitialized = true;
 
+    VFlexRaySendBufferManager::GetInstance().Initialize();
     if (!VFlexRayDbCacheGeneric::RawInstance().IsGeneric())
         VFlexRayDbCacheEx::Instance();
     QzModules::GetWindowsCallbacks().GetHighlightingSystems().Register(CreateVTNHLSystemFlexRay());

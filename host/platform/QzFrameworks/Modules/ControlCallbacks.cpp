@@ -12,7 +12,7 @@ void VFlexRayControl::NotifyChipCfgChange()
 
 void VFlexRayControl::NotifyChannelNumberChange()
 {
-    mChannelNumberSinks.ForEach([](auto& sink) { sink.OnFlexRayChannelNumberChange(); });
+    mChannelNumberSinks.ForEach([](auto& sink) { sink.OnFlexRayChannelNumberChanged(); });
 }
 
 void VControlCallbacks::ReportUninitializedFlexRayDll()

@@ -19,7 +19,7 @@ protected:
 class VFlexRayChannelNumberChangesSink
 {
 public:
-    virtual void OnFlexRayChannelNumberChange() = 0;
+    virtual void OnFlexRayChannelNumberChanged() = 0;
 
 protected:
     ~VFlexRayChannelNumberChangesSink() = default;

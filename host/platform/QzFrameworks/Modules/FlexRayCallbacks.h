@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class IFlexRayCurrentTime;
 class IFlexRayDbCache;
 class IFlexRayDbCacheEx;
+class ISSBus;
+class VConfigurationRoot;
+class VFlexRaySendBufferCfg;
+class VNodeConfDlg;
+class VProgrammedNode;
 
 class VGeneralEvent;
 struct VAnlyzEventData;
@@ -24,6 +30,16 @@ namespace QzModules
 class IFlexRayCallbacks
 {
 public:
+    // Both set the two flags of a panel block and return it. For null they make a new block, which the caller owns;
+    // for a block of another kind they return null.
+    virtual VConfigurationRoot* GetFlexRayIGConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) = 0;
+    virtual VConfigurationRoot* GetFlexRayPduPanelConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) = 0;
+
+    /// Null unless the slot assignment has a buffer that the node sends.
+    virtual VFlexRaySendBufferCfg* FindSendBuffer(uint16_t appChannel, int slotId, int baseCycle, int cycleRepetition, int channelMask, const std::string& nodeName) = 0;
+    virtual void ShowFlexRayTransmitBufferDialog(int appChannel, const std::string& nodeName, bool nodeState) = 0;
+    virtual std::unique_ptr<VNodeConfDlg> CreateNodeConfDlg(VProgrammedNode& node, ISSBus* bus) = 0;
+
     // The functions of DiagOnFlexRay.
     virtual bool GetSlotInfo(uint16_t appChannel, const std::string& text, DiagOnFlexRay::TSlotInfo& info) = 0;
     virtual void CodeFrameName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text) = 0;

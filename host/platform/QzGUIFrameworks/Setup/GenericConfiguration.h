@@ -5,7 +5,6 @@
 #include "QzUtils/Resources.h"
 #include "Windows/User.h"
 
-#include <algorithm>
 #include <list>
 #include <sstream>
 
@@ -58,14 +57,20 @@ public:
     static const std::list<Block*>& GetCollection() { return mCollection; }
 
 protected:
-    static void SetCollected(Block* block, bool collected)
+    VCollection() = default;
+    VCollection(const VCollection&) = delete;
+    VCollection& operator=(const VCollection&) = delete;
+    ~VCollection() { SetCollected(false); }
+
+    void SetCollected(bool collected)
     {
-        if (!collected)
-            mCollection.remove(block);
-        else if (std::find(mCollection.begin(), mCollection.end(), block) == mCollection.end())
-            mCollection.push_back(block);
+        if (collected && !mEntry)
+            mEntry = mCollection.emplace_back(static_cast<Block*>(this));
+        else if (!collected)
+            mCollection.remove(std::exchange(mEntry, nullptr));
     }
 
 private:
     static inline std::list<Block*> mCollection;
+    Block* mEntry = nullptr;
 };
