@@ -5,6 +5,7 @@
 #include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
 #include "QzFrameworks/Lifecycle/GlobalOptionChanged.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
+#include "QzGUIFrameworks/Setup/SimulationSetup.h"
 
 VApplication::VApplication()
 {
@@ -14,6 +15,7 @@ VApplication::VApplication()
 
 VApplication::~VApplication()
 {
+    SSGetConfiguration().Close();
     NotifyConfigurationClosed();
 }
 

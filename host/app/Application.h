@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ChipConfigContainer.h"
+#include "app/RealTimePart.h"
 
 #include <cstdint>
 
@@ -18,7 +19,9 @@ public:
     void SetChannelCount(uint16_t count);
 
     VChipConfigContainer& GetChipConfigs() { return mChipConfigs; }
+    VRealTimePart& GetRealTimePart() { return mRealTimePart; }
 
 private:
     VChipConfigContainer mChipConfigs;
+    VRealTimePart mRealTimePart;
 };

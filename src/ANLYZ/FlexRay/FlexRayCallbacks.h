@@ -8,7 +8,8 @@ class VFlexRayCallbacks final : public QzModules::IFlexRayCallbacks
 public:
     VConfigurationRoot* GetFlexRayIGConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) override;
     VConfigurationRoot* GetFlexRayPduPanelConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) override;
-    VFlexRaySendBufferCfg* FindSendBuffer(uint16_t appChannel, int slotId, int baseCycle, int cycleRepetition, int channelMask, const std::string& nodeName) override;
+    VFlexRaySendBufferCfg* FindSendBuffer(uint16_t appChannel, int slotId, int baseCycle, int cycleRepetition,
+                                          int channelMask, const std::string& nodeName) override;
     void ShowFlexRayTransmitBufferDialog(int appChannel, const std::string& nodeName, bool nodeState) override;
     std::unique_ptr<VNodeConfDlg> CreateNodeConfDlg(VProgrammedNode& node, ISSBus* bus) override;
     bool GetSlotInfo(uint16_t appChannel, const std::string& text, DiagOnFlexRay::TSlotInfo& info) override;

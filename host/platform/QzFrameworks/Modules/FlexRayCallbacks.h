@@ -36,7 +36,8 @@ public:
     virtual VConfigurationRoot* GetFlexRayPduPanelConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) = 0;
 
     /// Null unless the slot assignment has a buffer that the node sends.
-    virtual VFlexRaySendBufferCfg* FindSendBuffer(uint16_t appChannel, int slotId, int baseCycle, int cycleRepetition, int channelMask, const std::string& nodeName) = 0;
+    virtual VFlexRaySendBufferCfg* FindSendBuffer(uint16_t appChannel, int slotId, int baseCycle, int cycleRepetition,
+                                                  int channelMask, const std::string& nodeName) = 0;
     virtual void ShowFlexRayTransmitBufferDialog(int appChannel, const std::string& nodeName, bool nodeState) = 0;
     virtual std::unique_ptr<VNodeConfDlg> CreateNodeConfDlg(VProgrammedNode& node, ISSBus* bus) = 0;
 

@@ -18,9 +18,15 @@ class VFlexRayIGComponent final : public VFlexRayPanelComponent
 public:
     VFlexRayIGComponent() : VFlexRayPanelComponent("Norvex.Sentaro.FlexRay.FramePanel.dll") {}
 
-    void SetFramePanelActive(bool active) { UnmanagedFlexRayFramePanelFunctions::SetFramePanelActive(mComponent, active); }
+    void SetFramePanelActive(bool active)
+    {
+        UnmanagedFlexRayFramePanelFunctions::SetFramePanelActive(mComponent, active);
+    }
     void SetQvHardwareUsed(bool used) { UnmanagedFlexRayFramePanelFunctions::SetQvHardwareUsed(mComponent, used); }
     void SetFCC2HardwareUsed(bool used) { UnmanagedFlexRayFramePanelFunctions::SetFCC2HardwareUsed(mComponent, used); }
     void OnChipFlexRayCfgChanged() { UnmanagedFlexRayFramePanelFunctions::OnChipFlexRayCfgChanged(mComponent); }
-    void OnFlexRayChannelNumberChanged() { UnmanagedFlexRayFramePanelFunctions::OnFlexRayChannelNumberChanged(mComponent); }
+    void OnFlexRayChannelNumberChanged()
+    {
+        UnmanagedFlexRayFramePanelFunctions::OnFlexRayChannelNumberChanged(mComponent);
+    }
 };

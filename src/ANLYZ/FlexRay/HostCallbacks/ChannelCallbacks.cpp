@@ -108,8 +108,8 @@ bool HasTTFlag(uint16_t channel, int slotId, int baseCycle, int cycleRepetition,
 {
     if (!nodeName)
         return false;
-    const IFlexRaySendBufferCfg* buffer =
-        VFlexRaySendBufferManager::GetInstance().Find(channel, slotId, baseCycle, cycleRepetition, channelMask, nodeName);
+    const IFlexRaySendBufferCfg* buffer = VFlexRaySendBufferManager::GetInstance().Find(
+        channel, slotId, baseCycle, cycleRepetition, channelMask, nodeName);
     return buffer && buffer->GetTimeTriggered();
 }
 } // namespace KviNet::FlexRayCallbacks

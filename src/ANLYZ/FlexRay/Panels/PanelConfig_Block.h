@@ -63,16 +63,17 @@ template <class Panel>
 void VFlexRayPanelConfig<Panel>::UpdateWindowTitle(bool invert)
 {
     const VNodeMode mode = this->GetNodeMode();
-    const bool inactive = mode == VConfigurationRoot::kModeOff || mode == VConfigurationRoot::kModeAnalysisDeactivated ||
-                          mode == VConfigurationRoot::kModeDeactivated ||
-                          mode == VConfigurationRoot::kModeStandaloneDeactivated;
+    const bool inactive =
+        mode == VConfigurationRoot::kModeOff || mode == VConfigurationRoot::kModeAnalysisDeactivated ||
+        mode == VConfigurationRoot::kModeDeactivated || mode == VConfigurationRoot::kModeStandaloneDeactivated;
     mComponent.SetWindowTitle(inactive != invert ? mName + " --- " + VResStrT<char>(ResourceId::kInactive) : mName);
 }
 
 template <class Panel>
 void VFlexRayPanelConfig<Panel>::SetNodeMode(VNodeMode mode)
 {
-    Panel::SetActive(mComponent, mode == VConfigurationRoot::kModeActive || mode == VConfigurationRoot::kModeStandalone);
+    Panel::SetActive(mComponent,
+                     mode == VConfigurationRoot::kModeActive || mode == VConfigurationRoot::kModeStandalone);
     VConfigurationRoot::SetNodeMode(mode);
     UpdateWindowTitle(false);
 }

@@ -137,9 +137,9 @@ bool IsInDatabase(const TOldRecord& record, uint32_t channelMask)
 {
     for (const IDBNetwork* network : MakeNetworkRange(record.mAppChannel))
     {
-        if (record.mFlags & kOldRecordNamesPdu
-                ? network->FindPdu(record.mName) != nullptr
-                : network->FindFrame(record.mSlotId, record.mBaseCycle, record.mCycleRepetition, channelMask) != nullptr)
+        if (record.mFlags & kOldRecordNamesPdu ? network->FindPdu(record.mName) != nullptr
+                                               : network->FindFrame(record.mSlotId, record.mBaseCycle,
+                                                                    record.mCycleRepetition, channelMask) != nullptr)
             return true;
     }
     return false;
