@@ -2,9 +2,9 @@
 
 #include "ANLYZ/FlexRay/FlexRayDll.h"
 #include "QzUtils/Ini.h"
+#include "QzUtils/Tokens.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -164,7 +164,7 @@ void VFlexRayController::UpdateDefaultFromIni()
         if (equals == std::string::npos)
             break;
         SetDefaultRegisterByName(entry.substr(0, equals),
-                                 static_cast<int32_t>(std::strtoll(entry.c_str() + equals + 1, nullptr, 10)));
+                                 static_cast<int32_t>(LeadingInteger<int64_t>(entry.substr(equals + 1))));
     }
 }
 

@@ -1,8 +1,6 @@
 #include "ANLYZ/FlexRay/Controller/FlexRayController.h"
+#include "QzUtils/Tokens.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <limits>
 #include <string_view>
 
 namespace
@@ -10,14 +8,7 @@ namespace
 
 int32_t LowBitsOf(const std::string& text)
 {
-    return static_cast<int32_t>(std::strtoll(text.c_str(), nullptr, 10));
-}
-
-int32_t NearestValueOf(const std::string& text)
-{
-    using TLimits = std::numeric_limits<int32_t>;
-    return static_cast<int32_t>(
-        std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), TLimits::min(), TLimits::max()));
+    return static_cast<int32_t>(LeadingInteger<int64_t>(text));
 }
 
 } // namespace
@@ -125,7 +116,7 @@ bool VFlexRayController::SetObject(int32_t target, const char* text)
                  {
                      SetRegisterInController(*this, target != 0,
                                              ConvertConfNameToRegName(ConvertHwDlgNameToConfName(name)),
-                                             NearestValueOf(value));
+                                             LeadingInteger<int32_t>(value));
                  });
     return true;
 }

@@ -1,0 +1,136 @@
+#include "ANLYZ/FlexRay/ChipConfig/OldHardwareBlocks.h"
+
+#include "ANLYZ/FlexRay/Controller/FlexRayController.h"
+#include "QzFrameworks/Modules/MainCallbacks.h"
+#include "QzUtils/Assert.h"
+
+using namespace VNsFlexRay;
+
+namespace
+{
+/// By hardware type.
+constexpr const char* kTagAssertions[kHwTypeCount] = {
+    "tmp == VNsFlexRay::kFlexRay_HW_xModule_OBSOLETE",       "tmp == VNsFlexRay::kFlexRay_HW_FlexCard_OBSOLETE",
+    "tmp == VNsFlexRay::kFlexRay_HW_Analyzer_OBSOLETE",      "tmp == VNsFlexRay::kFlexRay_HW_FlexCardCY_OBSOLETE",
+    "tmp == VNsFlexRay::kFlexRay_HW_FlexCardBosch_OBSOLETE", "tmp == VNsFlexRay::kFlexRay_HW_Qv",
+};
+
+/// The texts that stand before the types.
+constexpr int kTextCount = 3;
+
+struct TObsoleteType
+{
+    VFrHwType mType;
+    bool mbHasRegisters;
+};
+
+constexpr TObsoleteType kObsoleteTypes[] = {
+    {kFlexRay_HW_xModule_OBSOLETE, true},
+    {kFlexRay_HW_Analyzer_OBSOLETE, true},
+    {kFlexRay_HW_FlexCardCY_OBSOLETE, true},
+    {kFlexRay_HW_FlexCard_OBSOLETE, false},
+};
+
+template <class TRegisterWriter>
+void WriteTypes(VSectionText& text, int32_t analyzerWord, TRegisterWriter writeRegisters)
+{
+    for (int index = 0; index < kTextCount; ++index)
+        text.PaddedLine(VSectionText::CountedText(""));
+    for (const auto& [type, hasRegisters] : kObsoleteTypes)
+    {
+        if (type == kFlexRay_HW_Analyzer_OBSOLETE)
+            text.PaddedLine(type, "0 0 0 0 0 0 0", analyzerWord);
+        else
+            text.PaddedLine(type, "0 0 0 0");
+        if (hasRegisters)
+            writeRegisters();
+    }
+}
+
+/// Side files lie beside their configuration. A stored name that leads elsewhere names no file.
+NPathUtils::VPath SideFilePath(const std::string& name)
+{
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos)
+        return {};
+    return VBasedFileManager::GetInstance().GetActBase() / name;
+}
+
+int32_t ReadNumber(std::istream& file)
+{
+    int32_t number = 0;
+    file >> number;
+    return number;
+}
+} // namespace
+
+namespace OldHardwareBlocks
+{
+
+void CheckTag(int32_t tag, VFrHwType expected)
+{
+    QZ_ASSERT(tag == expected, kTagAssertions[expected]);
+}
+
+void WriteObsoleteTypes(VSectionText& text, const VFlexRayController& model, int32_t analyzerWord)
+{
+    WriteTypes(text, analyzerWord, [&] { text.Line(model); });
+}
+
+void SkipObsoleteTypes(VFlexRayController& model, VChipMultibusConfig* reader)
+{
+    VSectionLine::SkipLines(kTextCount);
+    for (const auto& [type, hasRegisters] : kObsoleteTypes)
+    {
+        CheckTag(VSectionLine::Fetch().Number(), type);
+        if (hasRegisters)
+            model.SkipObject(reader);
+    }
+}
+
+std::string WriteSideFile(const VFlexRayController& model)
+{
+    VSectionText text;
+    WriteTypes(text, 0,
+               [&]
+               {
+                   model.WriteObject51(text.Stream());
+                   text.Line("");
+               });
+
+    NPathUtils::TPathElements path = SplitPath(GetGlobalParametersData().mConfigurationFile.GetAbsoluteName());
+    path.mName += "_Fr51";
+    path.mExtension = ".ccp";
+    norvex_streams::vbasic_ofstream(MergePath(path)) << text.GetText();
+    return path.mName + path.mExtension;
+}
+
+void SkipSideFile(const std::string& name, VFlexRayController& model)
+{
+    norvex_streams::vbasic_ifstream file(SideFilePath(name));
+    if (!file.is_open())
+        return;
+
+    for (int index = 0; index < kTextCount; ++index)
+    {
+        if (const int32_t length = ReadNumber(file); length > 0)
+            (file >> std::ws).ignore(length);
+    }
+    for (const auto& [type, hasRegisters] : kObsoleteTypes)
+    {
+        CheckTag(ReadNumber(file), type);
+        if (hasRegisters)
+            model.SkipObject(file);
+    }
+}
+
+std::optional<VFrHwType> ReadHwTypeFile(const std::string& name, VFlexRayController& model)
+{
+    norvex_streams::vbasic_ifstream file(SideFilePath(name));
+    if (!file.is_open())
+        return std::nullopt;
+    const auto type = static_cast<VFrHwType>(ReadNumber(file));
+    model.SkipObject(file);
+    return type;
+}
+
+} // namespace OldHardwareBlocks
