@@ -1,6 +1,6 @@
 #include "app/ChipConfigContainer.h"
 
-#include "ANLYZ/CHIPCFG/FlexRayChipCfg.h"
+#include "ANLYZ/FlexRay/ChipConfig/FlexRayChipConfig.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 
 namespace
@@ -21,15 +21,18 @@ VChipConfigContainer::~VChipConfigContainer()
     Control().SetChipConfigContainer(nullptr);
 }
 
+std::unique_ptr<VFlexRayChipConfig> VChipConfigContainer::MakeConfig(size_t clusterNo)
+{
+    auto config = std::make_unique<VFlexRayChipConfig>();
+    config->SetClusterNo(static_cast<int32_t>(clusterNo));
+    config->GetDefaultHwTypeFromIni();
+    return config;
+}
+
 void VChipConfigContainer::Resize(uint16_t channelCount)
 {
     while (mConfigs.size() < channelCount)
-    {
-        auto config = std::make_unique<VFlexRayChipCfg>();
-        config->SetClusterNo(GetChipConfigCount());
-        config->GetDefaultHwTypeFromIni();
-        mConfigs.push_back(std::move(config));
-    }
+        mConfigs.push_back(MakeConfig(mConfigs.size()));
     mConfigs.resize(channelCount);
 }
 
@@ -38,9 +41,14 @@ void VChipConfigContainer::NotifyChange()
     Control().NotifyChipCfgChange();
 }
 
-VFlexRayChipCfg* VChipConfigContainer::Find(uint16_t appChannel) const
+VFlexRayChipConfig* VChipConfigContainer::Find(uint16_t appChannel) const
 {
     return appChannel >= 1 && appChannel <= mConfigs.size() ? mConfigs[appChannel - 1].get() : nullptr;
+}
+
+VFlexRayChipCfg* VChipConfigContainer::GetChipConfig(uint16_t appChannel)
+{
+    return Find(appChannel);
 }
 
 VFlexRayProtocolParameterSet* VChipConfigContainer::GetProtocolParameterSet(uint16_t appChannel)

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+class VFlexRayChipConfig;
+
 /// Owns the chip configuration of every FlexRay channel. The module finds it through the control callbacks for as
 /// long as it lives.
 class VChipConfigContainer final : public IFlexRayChipConfigContainer
@@ -20,8 +22,14 @@ public:
     /// Tells the module that a configuration has changed.
     void NotifyChange();
 
+    /// Writes one object with a section for each channel to the current VPersistencyWriter, in its file version.
+    bool WriteSections() const;
+    /// Reads that object from the current VPersistencyReader; after a failure the container is as it was. Nobody is
+    /// told: the caller makes GetChipConfigCount() the application's channel count.
+    bool ReadSections();
+
     uint16_t GetChipConfigCount() const override { return static_cast<uint16_t>(mConfigs.size()); }
-    VFlexRayChipCfg* GetChipConfig(uint16_t appChannel) override { return Find(appChannel); }
+    VFlexRayChipCfg* GetChipConfig(uint16_t appChannel) override;
     VFlexRayProtocolParameterSet* GetProtocolParameterSet(uint16_t appChannel) override;
     bool UseDbSettings(uint16_t appChannel) const override;
     VNsFlexRay::VFrHwType GetHwType(uint16_t appChannel) const override;
@@ -29,7 +37,8 @@ public:
     bool GetDispatchPDU(uint16_t appChannel) const override;
 
 private:
-    VFlexRayChipCfg* Find(uint16_t appChannel) const;
+    static std::unique_ptr<VFlexRayChipConfig> MakeConfig(size_t clusterNo);
+    VFlexRayChipConfig* Find(uint16_t appChannel) const;
 
-    std::vector<std::unique_ptr<VFlexRayChipCfg>> mConfigs;
+    std::vector<std::unique_ptr<VFlexRayChipConfig>> mConfigs;
 };

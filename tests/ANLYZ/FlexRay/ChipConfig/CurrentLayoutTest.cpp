@@ -80,7 +80,7 @@ TEST_F(CurrentLayout, WhatIsWrittenLoadsAgain)
 
 TEST_F(CurrentLayout, EarlierLayoutsEndSoonerAndLaterOnesAreReadAsFarAsKnown)
 {
-    gDBLibManager.Load({{.mName = "Primary", .mAppChannels = {2}}});
+    gDBLibManager.Load({{.mName = "Primary", .mChannels = {2}}});
     const std::pair<int, int> linesMissing[] = {{50, 13}, {51, 7}, {52, 3}, {53, 2}, {54, 1}, {57, 0}};
     for (const auto& [layout, missing] : linesMissing)
     {

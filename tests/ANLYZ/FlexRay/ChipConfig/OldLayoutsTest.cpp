@@ -77,7 +77,7 @@ TEST_F(OldLayouts, EachFileVersionIsWrittenLineByLine)
 
 TEST_F(OldLayouts, WhatIsWrittenLoadsAgainAsFarAsTheLayoutHoldsIt)
 {
-    gDBLibManager.Load({{.mName = "First", .mAppChannels = {1}}, {.mName = "Second", .mAppChannels = {2}}});
+    gDBLibManager.Load({{.mName = "First", .mChannels = {1}}, {.mName = "Second", .mChannels = {2}}});
     for (const auto& [layout, writer] : kWriters)
     {
         SCOPED_TRACE(layout);
@@ -124,7 +124,8 @@ TEST_F(OldLayouts, EveryLayoutHasItsOwnBlocks)
         {1, {"skipped"}},
         {2, {"1 0 x"}},
         {3, Texts{"5"} + registers},
-        {4, Texts{"1 a", "0", "0", "0"} + registers + Texts{"2"} + registers + Texts{"3"} + registers + Texts{"1", "1"}},
+        {4,
+         Texts{"1 a", "0", "0", "0"} + registers + Texts{"2"} + registers + Texts{"3"} + registers + Texts{"1", "1"}},
         {5, {"4", "VFrContr 1 1 1", "1 GTUC7 184 - 4 0 1 1 x WRITE32", "VFrContrEnd"}},
         {6, {"0 1 0"}},
         {7, {"0", "1", "skipped", "2", "skipped", "skipped", "1"}},
@@ -237,8 +238,9 @@ TEST_F(OldLayouts, TheUserLearnsThatTxAcknowledgeWasSwitchedOn)
 
     App().SetChannelCount(1);
     NotifyConfigurationOpened(false);
-    EXPECT_THAT(TakeOutput(), testing::ElementsAre(TOutputLine{
-                                  Severity::kInformation, "Tx acknowledge is enabled for FlexRay network interfaces."}));
+    EXPECT_THAT(TakeOutput(),
+                testing::ElementsAre(
+                    TOutputLine{Severity::kInformation, "Tx acknowledge is enabled for FlexRay network interfaces."}));
 
     NotifyConfigurationClosed();
     NotifyConfigurationOpened(false);

@@ -50,8 +50,12 @@ protected:
         config.SetBypassDyn(kQv, 0);
 
         using enum ParamId;
-        for (const auto& [id, value] : {std::pair{Baudrate, 5}, {gMacroPerCycle, 5000}, {pMicroPerCycle, 200000},
-                                        {gdNIT, 33}, {gNumberOfStaticSlots, 60}, {gdStaticSlot, 66}})
+        for (const auto& [id, value] : {std::pair{Baudrate, 5},
+                                        {gMacroPerCycle, 5000},
+                                        {pMicroPerCycle, 200000},
+                                        {gdNIT, 33},
+                                        {gNumberOfStaticSlots, 60},
+                                        {gdStaticSlot, 66}})
             config.SetValue(kManualSet, id, value);
         return config;
     }
