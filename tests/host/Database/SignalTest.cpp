@@ -54,3 +54,20 @@ TEST(Signal, StartValuesFollowTheMultiplexorAndLeaveOtherBitsAlone)
 
     EXPECT_EQ(data, (Bytes{0x11, 0xFE, 0x22, 0xFF}));
 }
+
+TEST(Signal, ListsAreSortedByNameOrByPosition)
+{
+    const std::vector<TSignalDescription> descriptions{{"c", 8}, {"a", 8}, {"b", 0}};
+    const VDbSignalList list(descriptions);
+    const auto namesIn = [&](int32_t order)
+    {
+        std::string names;
+        for (const VERudIva::IDBSignal* signal : list.Get(order))
+            names += signal->GetName();
+        return names;
+    };
+
+    EXPECT_EQ(namesIn(VERudIva::kSignalsByName), "abc");
+    EXPECT_EQ(namesIn(VERudIva::kSignalsByPosition), "bca");
+    EXPECT_EQ(namesIn(3), "cab");
+}

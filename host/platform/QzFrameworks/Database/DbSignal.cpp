@@ -100,8 +100,10 @@ VDbSignalList::VDbSignalList(const std::vector<TSignalDescription>& descriptions
         mAsListed.push_back(&signal);
     }
     mByName = mByPosition = mAsListed;
-    std::ranges::stable_sort(mByName, {}, &IDBSignal::GetName);
-    std::ranges::stable_sort(mByPosition, {}, &IDBSignal::GetStartBit);
+    std::ranges::sort(mByName, {}, &IDBSignal::GetName);
+    // Multiplexed signals share positions; their addresses keep them as listed.
+    std::ranges::sort(mByPosition, {},
+                      [](const IDBSignal* signal) { return std::pair(signal->GetStartBit(), signal); });
 }
 
 TCollection<IDBSignal> VDbSignalList::Get(int32_t order) const

@@ -69,7 +69,7 @@ void NormalizeFrameListOfPDU(std::vector<TSlotInfo>& list)
 
     while (true)
     {
-        std::ranges::stable_sort(list, std::greater{}, MakeCycleKey);
+        std::ranges::sort(list, std::greater{}, MakeCycleKey);
         const auto [repetition, baseCycle] = MakeCycleKey(list.front());
         const auto half = static_cast<uint8_t>(repetition / 2);
         if (half == 0 || baseCycle < half)
