@@ -13,6 +13,7 @@ public:
     /// Reads a section of any layout; the lines after the first come from VPersistency. After a failure the values
     /// that were read stay applied.
     bool SetObject(VChipMultibusConfig* reader, const char* firstLine);
+    using VFlexRayChipCfg::SetObject;
 
     // The writers hand their lines to VPersistency, and fail when it refuses one.
     bool WriteObject() const;

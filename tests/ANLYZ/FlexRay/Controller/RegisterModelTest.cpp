@@ -170,6 +170,10 @@ TEST_F(RegisterModel, BlockBringsBackTheValuesButNotTheDefaults)
         EXPECT_EQ(model->GetDefaultRegisterByName("PRTC1"), 0x092D0633);
     }
     EXPECT_FALSE(ReadFromFile(fromFile, "\n\n\n" + text.str()));
+
+    VPersistencyReader reader(text.str());
+    EXPECT_TRUE(fromConfiguration.SetObject(nullptr));
+    EXPECT_EQ(TakeAssertions(), Texts{"ptr"});
 }
 
 TEST_F(RegisterModel, DamagedBlocksAreReadSafely)
