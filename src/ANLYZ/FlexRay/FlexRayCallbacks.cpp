@@ -74,6 +74,11 @@ IFlexRayDbCacheEx& VFlexRayCallbacks::GetFlexRayDbCacheEx()
     return GetFlexRayDbCacheExInstance();
 }
 
+IFlexRayCurrentTime& VFlexRayCallbacks::GetFlexRayCurrentTime()
+{
+    return GetFlexRayCurrentTimeInstance();
+}
+
 std::string VFlexRayCallbacks::GetConfigurationName()
 {
     return QzModules::GetMainCallbacks().GetCurrentConfiguration().mName.value_or("");

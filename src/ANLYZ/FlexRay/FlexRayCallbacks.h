@@ -25,6 +25,7 @@ public:
                           uint32_t& maxDynamicPayloadWords) override;
     IFlexRayDbCache& GetFlexRayDbCache() override;
     IFlexRayDbCacheEx& GetFlexRayDbCacheEx() override;
+    IFlexRayCurrentTime& GetFlexRayCurrentTime() override;
     std::string GetConfigurationName() override;
     VGeneralEvent* CreateFrameEvent(VIGeneralEvent* record, VAnlyzEventData* anlyzData) override;
 };

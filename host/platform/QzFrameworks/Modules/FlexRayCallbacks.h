@@ -60,6 +60,7 @@ public:
     /// The database cache in use.
     virtual IFlexRayDbCache& GetFlexRayDbCache() = 0;
     virtual IFlexRayDbCacheEx& GetFlexRayDbCacheEx() = 0;
+    virtual IFlexRayCurrentTime& GetFlexRayCurrentTime() = 0;
 
     /// Empty when the configuration in use has no name.
     virtual std::string GetConfigurationName() = 0;

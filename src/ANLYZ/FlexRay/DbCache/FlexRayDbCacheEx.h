@@ -19,6 +19,7 @@ class VFlexRayDbCacheEx final : public IFlexRayDbCacheEx,
                                 private VConfigurationEvents,
                                 private VGlobalOptionChanged,
                                 private VChipFlexRayCfgChangesSink,
+                                public IFlexRayAnlyzDispatcher,
                                 public IFlexRayCurrentTime,
                                 private VLorvoChangedSinkHelper<LorvoChangeId::kFlexRayTables>
 {
@@ -51,6 +52,9 @@ public:
     const TDbCachePduLayout* GetPduLayout(const VIFrReceiveMsg& msg) const override;
     void SetPduDispatch(uint16_t appChannel, bool on) override { mPduDispatchSwitches.Set(appChannel, on); }
     uint32_t GetPduPosition(const VIFrReceiveMsg& msg) const override;
+
+    void DispatchOnline(const VRuntimeNode& node, VGeneralEvent* event) override;
+    void DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event) override;
 
     /// 0 before the channel's first frame.
     uint32_t GetCurrentCycle(uint16_t appChannel) const override;
