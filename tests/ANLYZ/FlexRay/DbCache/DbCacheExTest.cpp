@@ -1,0 +1,287 @@
+#include "ANLYZ/CHIPCFG/FlexRayChipCfg.h"
+#include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
+#include "QzFrameworks/Modules/FlexRayCallbacks.h"
+#include "support/ChainTest.h"
+
+namespace
+{
+class VLoggedObject final : public IDbCacheRecordObject
+{
+public:
+    VLoggedObject(std::string name, Texts& log) : mName(std::move(name)), mLog(log) {}
+    ~VLoggedObject() override { mLog.push_back("delete " + mName); }
+    void Release() override { mLog.push_back("release " + mName); }
+
+private:
+    std::string mName;
+    Texts& mLog;
+};
+
+class DbCacheExTest : public ChainTest
+{
+public:
+    static VFlexRayDbCacheEx& Cache() { return VFlexRayDbCacheEx::Instance(); }
+
+    static std::string Find(uint16_t channel, int32_t id, uint32_t cycle, int32_t mask = 1)
+    {
+        return NameOf(Cache().GetFrame(channel, id, cycle, mask, false));
+    }
+
+    static uint32_t PackedId(int32_t slot, uint32_t cycle, uint8_t mask = 1)
+    {
+        uint32_t packedId = 0;
+        Cache().GetPackedId(packedId, slot, cycle, 1, mask);
+        return packedId;
+    }
+
+    static std::string Sender(const VIFrReceiveMsg& msg)
+    {
+        const auto nodes = Cache().GetFrameNodes(msg);
+        return nodes.empty() ? "-" : nodes.front()->GetName();
+    }
+
+    static std::string Merge(VIFrReceiveMsg msg) { return NameOf(Cache().MergeFrame(msg)); }
+};
+} // namespace
+
+TEST_F(DbCacheExTest, FindsFramesBySideAndCycleAndTheLastOneWins)
+{
+    EXPECT_EQ(&QzModules::GetFlexRayCallbacks()->GetFlexRayDbCacheEx(), &Cache());
+    Load({{.mName = "Odd", .mSlots = {{5, 1, 2}, {2047, 1, 2}}, .mChannelMask = 3, .mLength = 12},
+          {.mName = "OnB", .mSlots = {{5, 0, 4}}, .mChannelMask = 2},
+          {.mName = "Late", .mSlots = {{5, 63, 0}}}});
+
+    const std::tuple<int32_t, uint32_t, int32_t, const char*> places[] = {
+        {5, 1, 1, "Odd"}, {5, 1, 2, "Odd"}, {2047, 63, 1, "Odd"}, {5, 1, 0, "-"},    {5, 4, 1, "-"},  {5, 4, 2, "OnB"},
+        {5, 4, 3, "OnB"}, {5, 2, 3, "-"},   {5, 63, 3, "Late"},   {5, 63, 2, "Odd"}, {5, 65, 1, "-"}, {-1, 1, 1, "-"}};
+    for (const auto& [slot, cycle, mask, name] : places)
+        EXPECT_EQ(Find(1, slot, cycle, mask), name) << slot << " " << cycle << " " << mask;
+
+    EXPECT_EQ(NameOf(Cache().GetFrameOfEvent(MakeFrameRecord({.mSlot = 5, .mCycle = 4, .mChannelMask = 0x82}))), "OnB");
+    EXPECT_EQ(Cache().GetFrameValue(1, 1, 5, 3), 12u);
+    EXPECT_EQ(Cache().GetFrameValue(1, 1, 5, 2), 0u);
+    EXPECT_EQ(PackedId(5, 3, 2), 0x01010005u);
+    EXPECT_EQ(PackedId(5, 8, 2), 0x02000005u);
+    EXPECT_EQ(PackedId(9, 3), 0x00800009u);
+}
+
+TEST_F(DbCacheExTest, AnUnknownFrameGetsARecordForTheEmptyCyclesOfItsSides)
+{
+    Load({{.mName = "Odd", .mSlots = {{5, 1, 2}}, .mChannelMask = 3}});
+    const auto index = [](uint32_t slot, uint32_t cycle, uint8_t mask, uint16_t channel = 1)
+    { return Cache().GetFrameRecordIndex(channel, slot, cycle, mask); };
+
+    EXPECT_EQ(Merge(MakeFrameRecord({.mSlot = 5, .mCycle = 3})), "Odd");
+    EXPECT_EQ(index(5, 2, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(Merge(MakeFrameRecord({.mSlot = 5, .mCycle = 2})), "-");
+    EXPECT_EQ(index(5, 62, 1), 1u);
+    EXPECT_EQ(index(5, 63, 1), 0u);
+    EXPECT_EQ(index(5, 62, 2), 0xFFFFFFFFu);
+    EXPECT_EQ(PackedId(5, 62), 0x00800005u);
+
+    Merge(MakeFrameRecord({.mSlot = 900, .mChannelMask = 3}));
+    EXPECT_EQ(index(900, 17, 1), 2u);
+    EXPECT_EQ(index(900, 17, 2), 2u);
+
+    EXPECT_EQ(index(900, 17, 1, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(index(900, 17, 1, 3), 0u);
+    EXPECT_EQ(index(900, 64, 1), 0u);
+    EXPECT_EQ(index(2048, 0, 1), 0u);
+}
+
+TEST_F(DbCacheExTest, LeavesOutWhatDoesNotFitItsTables)
+{
+    Load({{.mName = "BadSlots", .mSlots = {{0}, {-7}, {2'000'000'000}, {4}}, .mPdus = {{"Fits", 0, 63}}},
+          {.mName = "F",
+           .mSlots = {{5}},
+           .mPdus = {{"Long", 56}, {"BitOutside", 0, 64}, {"Small"}, {"Huge"}, {"HalfFits", 48}}},
+          {.mName = "Short", .mSlots = {{6}}, .mLength = 1, .mPdus = {{"HalfFits"}}}},
+         {{.mName = "Fits", .mId = 65535},
+          {.mName = "Long", .mId = 2049, .mLength = 2},
+          {.mName = "BitOutside", .mId = 2050},
+          {.mName = "HalfFits", .mId = 2051, .mLength = 2},
+          {.mName = "Homeless", .mId = 2052},
+          {.mName = "Small", .mId = 4},
+          {.mName = "Huge", .mId = 0x7FFF0000}},
+         {2, 3, 40});
+
+    EXPECT_EQ(Find(2, 4, 0), "BadSlots");
+    EXPECT_EQ(Find(2, 65535, 0), "Fits");
+    for (const int32_t id : {2049, 2050, 2051, 2052, 0x7FFF0000})
+        EXPECT_EQ(Find(2, id, 0), "-") << id;
+    for (const uint16_t channel : {0, 1, 3, 40})
+        EXPECT_EQ(Find(channel, 5, 0), "-") << channel;
+
+    const VIFrReceiveMsg small = MakePduRecord(4, {.mSlot = 5, .mAppChannel = 2});
+    EXPECT_EQ(Cache().GetFrameOfEvent(small), nullptr);
+    EXPECT_NE(Cache().GetPduLayout(small), nullptr);
+}
+
+TEST_F(DbCacheExTest, APduOnBothSidesDoesNotPutItsFramesOnTheOtherSide)
+{
+    Load({{.mName = "OnA", .mSlots = {{5}}, .mPdus = {{"P"}}},
+          {.mName = "OnB", .mSlots = {{6}}, .mChannelMask = 2, .mPdus = {{"P"}}},
+          {.mName = "Neighbour", .mSlots = {{5}}, .mChannelMask = 2}},
+         {{.mName = "P", .mId = 2048}});
+    EXPECT_EQ(Find(1, 5, 0, 2), "Neighbour");
+    EXPECT_EQ(Find(1, 6, 0, 1), "-");
+}
+
+TEST_F(DbCacheExTest, AFrameWithPdusTakesTheCyclesOfEachAssignment)
+{
+    Load({{.mName = "F", .mSlots = {{5, 0, 4}, {6, 7, 4}}, .mPdus = {{"P"}}}}, {{.mName = "P", .mId = 2048}});
+    EXPECT_EQ(Find(1, 6, 3), "F");
+    EXPECT_EQ(PackedId(6, 3), 0x00800006u);
+    EXPECT_EQ(PackedId(5, 4), 0x02000005u);
+}
+
+TEST_F(DbCacheExTest, GivesTheLayoutAndPositionOfAPdu)
+{
+    Load({{.mName = "F", .mSlots = {{5}}, .mChannelMask = 2, .mPdus = {{"High", 19, 58}, {"Low"}}}},
+         {{.mName = "High", .mId = 300, .mLength = 3}, {.mName = "Low", .mId = 100, .mLength = 2}});
+    const auto pdu = [](uint16_t id, uint8_t mask = 2, uint32_t flags = 0)
+    { return MakePduRecord(id, {.mSlot = 5, .mChannelMask = mask, .mFlags = flags}); };
+
+    const TDbCachePduLayout* layout = Cache().GetPduLayout(pdu(300));
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(std::tuple(layout->mOffset, layout->mLength, layout->mUpdateBitByte, layout->mUpdateBitMask),
+              std::tuple(2u, 3u, 7, 0x20));
+    EXPECT_LT(Cache().GetPduLayout(pdu(100))->mUpdateBitByte, 0);
+    EXPECT_EQ(Cache().GetPduLayout(pdu(200)), nullptr);
+    EXPECT_EQ(Cache().GetPduLayout(pdu(300, 3)), nullptr);
+    EXPECT_EQ(Cache().GetPduLayout(pdu(300, 2, kFrNullFrame)), nullptr);
+
+    EXPECT_EQ(Cache().GetPduPosition(pdu(300, 3)), 1u);
+    EXPECT_EQ(Cache().GetPduPosition(pdu(100)), 0u);
+    EXPECT_EQ(Cache().GetPduPosition(pdu(200)), 0xFFFFFFFFu);
+
+    VIFrReceiveMsg frame = pdu(300);
+    frame.SetFlag(kFrPDU, false);
+    EXPECT_EQ(Cache().GetPduLayout(frame), nullptr);
+    EXPECT_EQ(Cache().GetPduPosition(frame), 1u);
+    EXPECT_EQ(TakeAssertions(), Texts{"msg.IsPDU()"});
+}
+
+TEST_F(DbCacheExTest, NamesTheSenderBySlotInTheStaticSegmentAndByObjectBehindIt)
+{
+    SetChannelTiming(1, {{ParamId::gNumberOfStaticSlots, 10}});
+    Load({{.mName = "Static", .mSlots = {{10, 0, 2}}, .mChannelMask = 2, .mSenders = {"Brake"}},
+          {.mName = "Dynamic", .mSlots = {{11, 0, 2}}, .mSenders = {"Gateway"}, .mPdus = {{"P"}}},
+          {.mName = "Plain", .mSlots = {{12}}, .mSenders = {"Door"}}},
+         {{.mName = "P", .mId = 2048, .mSenders = {"Engine"}}});
+
+    EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = 10, .mCycle = 1, .mChannelMask = 3})), "Brake");
+    EXPECT_EQ(Sender(MakePduRecord(2048, {.mSlot = 10, .mChannelMask = 2})), "Brake");
+    EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = 10})), "-");
+    EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = 11})), "Gateway");
+    EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = 11, .mCycle = 1})), "-");
+    EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = 11, .mFlags = kFrRawFrame})), "Engine");
+    EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = 12, .mFlags = kFrRawFrame})), "-");
+    EXPECT_EQ(Sender(MakePduRecord(2048, {.mSlot = 11})), "Engine");
+
+    // The count may say more than the table holds.
+    Cache().SetStaticSlotCount(1, 2000);
+    EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = 11})), "-");
+    NotifyConfigurationClosed();
+    EXPECT_EQ(Cache().GetStaticSlotCount(1), 10u);
+    EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = 10, .mChannelMask = 2})), "-");
+}
+
+TEST_F(DbCacheExTest, KeepsRecordObjectsPerChannelAndReleasesThemOnAClear)
+{
+    Load({{.mName = "F", .mSlots = {{5}}, .mPdus = {{"P"}}}}, {{.mName = "P", .mId = 2048}}, {1, 2});
+    const auto* frame = Cache().GetFrame(1, 5, 0, 1, false);
+    const auto* pdu = Cache().GetFrame(1, 2048, 0, 1, false);
+
+    Texts log;
+    const auto attach = [&log](const char* name, uint16_t channel, uint8_t mask, uint32_t id)
+    {
+        auto* object = new VLoggedObject(name, log);
+        EXPECT_TRUE(Cache().AttachRecordObject(object, channel, mask, id, 0));
+        return object;
+    };
+    const auto* ofPdu = attach("pdu", 2, 1, 2048);
+    const auto* ofTraffic = attach("traffic", 1, 2, 77);
+    const auto* onOne = attach("one", 1, 1, 5);
+    const auto* onTwo = attach("two", 2, 1, 5);
+
+    EXPECT_EQ(Cache().GetRecordObjectOfDbObject(1, frame), onOne);
+    EXPECT_EQ(Cache().GetRecordObjectOfDbObject(2, frame), onTwo);
+    EXPECT_EQ(Cache().GetRecordObjectOfDbObject(3, frame), nullptr);
+    EXPECT_EQ(Cache().GetRecordObjectOfDbObject(1, pdu), nullptr);
+    EXPECT_EQ(Cache().GetRecordObjectOfDbObject(2, pdu), ofPdu);
+    EXPECT_EQ(Cache().GetRecordObjectOfDbObject(1, nullptr), nullptr);
+    EXPECT_EQ(Cache().GetRecordObject(2, 1, 2048, 0), ofPdu);
+    EXPECT_EQ(Cache().GetRecordObject(1, 3, 77, 63), ofTraffic);
+    EXPECT_EQ(Cache().GetRecordObject(1, 1, 77, 0), nullptr);
+
+    const std::tuple<uint16_t, uint32_t, uint32_t> refused[] = {{0, 5, 0}, {3, 5, 0},  {0, 2048, 0}, {3, 2048, 0},
+                                                                {1, 0, 0}, {1, 5, 64}, {1, 2049, 0}};
+    for (const auto& [channel, id, cycle] : refused)
+        EXPECT_FALSE(Cache().AttachRecordObject(nullptr, channel, 1, id, cycle));
+
+    gDBLibManager.Unload();
+    EXPECT_EQ(std::exchange(log, {}), (Texts{"release one", "delete one", "release two", "delete two",
+                                             "release traffic", "delete traffic", "release pdu", "delete pdu"}));
+
+    attach("late", 1, 1, 5);
+    Cache().ResetRecordObjects();
+    EXPECT_EQ(log, (Texts{"release late", "delete late"}));
+    EXPECT_EQ(Cache().GetRecordObject(1, 1, 5, 0), nullptr);
+}
+
+TEST_F(DbCacheExTest, FollowsTheConfiguration)
+{
+    Load({{.mName = "F", .mSlots = {{5}}, .mPdus = {{"P"}}}}, {{.mName = "P", .mId = 2048}});
+    EXPECT_NE(Cache().IsFibexPlusChannel(1), 0u);
+    EXPECT_EQ(Cache().IsFibexPlusChannel(2), 0u);
+
+    Merge(MakeFrameRecord({.mSlot = 5, .mCycle = 9}));
+    NotifyGlobalOptionChanged();
+    EXPECT_EQ(Cache().GetCurrentCycle(1), 9u);
+    EXPECT_EQ(Cache().GetCurrentCycle(2), 0u);
+    EXPECT_EQ(Cache().GetCurrentCycle(3), 0xFFFFFFFFu);
+
+    NotifyConfigurationClosed();
+    NotifyConfigurationOpened(false);
+    EXPECT_EQ(Find(1, 5, 0), "-");
+    EXPECT_EQ(Cache().GetCurrentCycle(1), 0u);
+
+    App().GetChipConfigs().GetChipConfig(2)->SetDispatchPDU(true);
+    App().GetChipConfigs().NotifyChange();
+    EXPECT_EQ(Find(1, 5, 0), "F");
+    EXPECT_FALSE(Cache().IsPduDispatchOn(1));
+    EXPECT_TRUE(Cache().IsPduDispatchOn(2));
+
+    // No channel, however large, costs another its switch.
+    for (const uint16_t channel : {31, 32, 33, 0})
+        Cache().SetPduDispatch(channel, true);
+    EXPECT_TRUE(Cache().IsPduDispatchOn(31));
+    EXPECT_TRUE(Cache().IsPduDispatchOn(32));
+    EXPECT_FALSE(Cache().IsPduDispatchOn(33));
+
+    App().SetChannelCount(0);
+    EXPECT_EQ(Find(1, 5, 0), "-");
+    EXPECT_EQ(Merge(MakeFrameRecord({.mSlot = 5})), "-");
+    EXPECT_EQ(Cache().GetCurrentCycle(1), 0xFFFFFFFFu);
+}
+
+TEST(DbCacheFrameRecord, ARecordWithoutAFrameDoesNotReplaceAFrameOfTheSameCycle)
+{
+    TDbCacheFrameRecord record;
+    record.mChannelMask = 3;
+
+    record.Merge(MakeFrameRecord({.mCycle = 1, .mFlags = 0x80, .mData = {7}}));
+    EXPECT_EQ(record.mMerged.mFlags, 0x80u);
+
+    record.Merge(MakeFrameRecord({.mCycle = 1, .mChannelMask = 2, .mFlags = kFrNoFrame, .mData = {8}}));
+    EXPECT_EQ(record.mMerged.mData[0], 7);
+    EXPECT_EQ(record.mMerged.mFlags, 0u);
+    EXPECT_TRUE(record.mbLastMergeHadNoFrame);
+
+    record.Merge(MakeFrameRecord({.mCycle = 2, .mFlags = kFrNoFrame, .mData = {9}}));
+    EXPECT_EQ(record.mMerged.mData[0], 9);
+    record.Merge(MakeFrameRecord({.mCycle = 2, .mData = {10}}));
+    EXPECT_EQ(record.mMerged.mData[0], 10);
+    EXPECT_FALSE(record.mbLastMergeHadNoFrame);
+}

@@ -1,0 +1,274 @@
+#include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
+#include "ANLYZ/FlexRay/FlexRayDispatchNodes.h"
+#include "support/ChainTest.h"
+
+#include <numeric>
+
+namespace
+{
+class PduDispatchTest : public ChainTest
+{
+public:
+    static constexpr uint8_t kUpdate10 = 0x80;
+    static constexpr uint8_t kUpdate30 = 0x01;
+
+    /// Slots 5 and 6 carry PDUs 30, 10 and 20 in bytes 1 and 2, 3, and 4 and 5. Byte 0 holds the update bits; 20 has
+    /// none. Slot 70 carries PDU 2048 alone, from byte 1.
+    static void LoadCluster()
+    {
+        Load({{.mName = "Three", .mSlots = {{5}, {6}}, .mPdus = {{"20", 32}, {"10", 24, 0}, {"30", 8, 7}}},
+              {.mName = "One", .mSlots = {{70}}, .mPdus = {{"Alone", 8, 63}}}},
+             {{.mName = "30", .mId = 30, .mLength = 2},
+              {.mName = "10", .mId = 10, .mLength = 1},
+              {.mName = "20", .mId = 20, .mLength = 2},
+              {.mName = "Alone", .mId = 2048, .mLength = 4}});
+    }
+
+    template <class TNode = VFlexRayOfflineDispatchNode>
+    void Start()
+    {
+        LoadCluster();
+        StartChain<TNode>();
+    }
+
+    static VIFrReceiveMsg Three(uint8_t updateBits = kUpdate10 | kUpdate30, uint32_t flags = kFrDataValid)
+    {
+        return MakeFrameRecord({.mSlot = 5, .mCycle = 3, .mFlags = flags, .mData = {updateBits, 1, 2, 3, 4, 5}});
+    }
+
+    static VIFrReceiveMsg TakenByXcp(uint16_t wantedPositions)
+    {
+        VIFrReceiveMsg frame = Three(kUpdate10 | kUpdate30, kFrXcpConsumed);
+        frame.mCarrierSlot = wantedPositions;
+        return frame;
+    }
+
+    static VFlexRayDbCacheEx& Cache() { return VFlexRayDbCacheEx::Instance(); }
+
+    const Texts mAll = {"30: 1 2", "10: 3", "20: 4 5", "frame"};
+    const Texts mFrameOnly = {"frame"};
+};
+} // namespace
+
+TEST_F(PduDispatchTest, SendsEachPduOnceInDatabaseOrderAheadOfItsFrame)
+{
+    Start();
+    VIFrReceiveMsg frame = Three(kUpdate10 | kUpdate30, kFrDataValid | kFrSync);
+    frame.mTimeNS = 1234;
+    ASSERT_EQ(Send(frame), mAll);
+
+    constexpr uint32_t kPduFlags = kFrDataValid | kFrSync | kFrPDU | kFrPduUpdateBit;
+    EXPECT_EQ(Arrived(0).mFlags, kPduFlags | kFrPduHasUpdateBit);
+    EXPECT_EQ(Arrived(2).mFlags, kPduFlags);
+    EXPECT_EQ(Arrived(3).mFlags, kFrDataValid | kFrSync | kFrRawFrame);
+    EXPECT_EQ(std::tuple(Arrived(1).mTimeNS, Arrived(1).mCarrierSlot, Arrived(1).mCycle, Arrived(1).mByteCount),
+              std::tuple(1234, 5, 3, 1));
+    EXPECT_EQ(mSink->mEvents[1]->GetAnlyzData()->mEventCounter, mSink->mEvents[0]->GetAnlyzData()->mEventCounter + 1);
+    EXPECT_EQ(GetFlexRayCurrentTimeInstance().GetCurrentCycle(1), 3u);
+}
+
+TEST_F(PduDispatchTest, AClearUpdateBitHoldsAPduBackUnlessTheSwitchIsOn)
+{
+    Start();
+    EXPECT_EQ(Send(Three(kUpdate10)), (Texts{"10: 3", "20: 4 5", "frame"}));
+    EXPECT_EQ(Send(Three(0x7E)), (Texts{"20: 4 5", "frame"}));
+
+    Cache().SetPduDispatch(1, true);
+    ASSERT_EQ(Send(Three(0)), mAll);
+    EXPECT_EQ(Arrived(0).mFlags & (kFrPduUpdateBit | kFrPduHasUpdateBit), kFrPduHasUpdateBit);
+}
+
+TEST_F(PduDispatchTest, NullAndErrorFramesGiveNoPdusNotEvenPendingOnes)
+{
+    Start();
+    Cache().SetPduDispatch(1, true);
+    for (const uint32_t flags : {kFrNullFrame, kFrError})
+    {
+        VIFrReceiveMsg earlier = Three();
+        Cache().MergeFrame(earlier);
+        EXPECT_TRUE(Cache().GetPduLayout(MakePduRecord(20, {.mSlot = 5}))->mbPending);
+        EXPECT_EQ(Send(Three(0xFF, flags)), mFrameOnly);
+        EXPECT_FALSE(Cache().GetPduLayout(MakePduRecord(20, {.mSlot = 5}))->mbPending);
+    }
+}
+
+TEST_F(PduDispatchTest, OnlyAPduThatIsAloneInItsFrameComesShort)
+{
+    Start();
+    VIFrReceiveMsg cut = Three();
+    cut.mDataCount = 5;
+    EXPECT_EQ(Send(cut), (Texts{"30: 1 2", "10: 3", "frame"}));
+
+    // The update bit lies behind the valid bytes, so it counts as clear.
+    VIFrReceiveMsg alone = MakeFrameRecord({.mSlot = 70, .mData = {0, 1, 2, 3, 4, 0, 0, 1}});
+    EXPECT_EQ(Send(alone), (Texts{"2048: 1 2 3 4", "frame"}));
+    alone.mDataCount = 7;
+    EXPECT_EQ(Send(alone), mFrameOnly);
+
+    Cache().SetPduDispatch(1, true);
+    alone.mDataCount = 3;
+    ASSERT_EQ(Send(alone), (Texts{"2048: 1 2", "frame"}));
+    EXPECT_EQ(Arrived(0).mByteCount, 4);
+    alone.mDataCount = 1;
+    EXPECT_EQ(Send(alone), mFrameOnly);
+}
+
+TEST_F(PduDispatchTest, ACountOf255IsCutToThePayload)
+{
+    Load({{.mName = "F", .mSlots = {{5}}, .mLength = 255, .mPdus = {{"P"}}}},
+         {{.mName = "P", .mId = 2048, .mLength = 255}});
+    StartChain<VFlexRayOfflineDispatchNode>();
+    VIFrReceiveMsg frame = MakeFrameRecord({.mSlot = 5});
+    std::iota(std::begin(frame.mData), std::end(frame.mData), 0);
+    frame.mDataCount = frame.mByteCount = 255;
+
+    ASSERT_EQ(Send(frame).size(), 2u);
+    EXPECT_EQ(Arrived(0).mDataCount, 254);
+    EXPECT_EQ(Arrived(0).mData[253], 253);
+}
+
+TEST_F(PduDispatchTest, SetsTheSegmentAndRawFlagsFromWhatItKnows)
+{
+    SetChannelTiming(1, {{ParamId::gNumberOfStaticSlots, 60}});
+    SetChannelTiming(2, {{ParamId::gNumberOfStaticSlots, 2}});
+    Start();
+    const std::tuple<uint16_t, uint16_t, uint32_t, uint32_t> cases[] = {{1, 60, kFrDynamicSegment | kFrRawFrame, 0},
+                                                                        {1, 61, 0, kFrDynamicSegment},
+                                                                        {2, 61, 0, 0},
+                                                                        {2, 1, kFrDynamicSegment, kFrDynamicSegment}};
+    for (const auto& [channel, slot, before, after] : cases)
+    {
+        Send(MakeFrameRecord({.mSlot = slot, .mAppChannel = channel, .mFlags = before}));
+        EXPECT_EQ(Arrived(0).mFlags, after) << channel << " " << slot;
+    }
+}
+
+TEST_F(PduDispatchTest, RecordsOutOfRangePassUnchanged)
+{
+    Start();
+    const std::tuple<uint16_t, uint16_t, uint8_t> places[] = {{0, 5, 1}, {3, 5, 1},    {65535, 5, 1},
+                                                              {1, 0, 1}, {1, 2048, 1}, {1, 5, 64}};
+    for (const auto& [channel, slot, cycle] : places)
+    {
+        TFrameFields fields = {.mSlot = slot, .mCycle = cycle, .mAppChannel = channel, .mData = {9}};
+        for (const uint32_t flags : {kFrRawFrame, kFrRawFrame | kFrXcpConsumed})
+        {
+            fields.mFlags = flags;
+            ASSERT_EQ(Send(MakeFrameRecord(fields)), mFrameOnly);
+            EXPECT_EQ(Arrived(0).mFlags, flags);
+            EXPECT_EQ(Send(MakePduRecord(10, fields)), Texts{"10: 9"});
+        }
+    }
+    EXPECT_EQ(Cache().GetCurrentCycle(1), 0u);
+}
+
+TEST_F(PduDispatchTest, OnlineItExtractsWhenTheSettingAsksAndLeavesPdusAlone)
+{
+    SetIni("FlexRay", "NoRTPDUDispatching", 1);
+    Start<VFlexRayOnlineDispatchNode>();
+    EXPECT_EQ(Send(Three()), mAll);
+
+    VIFrReceiveMsg stale = MakePduRecord(5, {.mSlot = 5, .mData = {0xFF, 1, 2, 3}});
+    stale.SetFlag(kFrPduUpdateBit, false);
+    EXPECT_EQ(Send(stale), Texts{"5: 255 1 2 3"});
+}
+
+TEST_F(PduDispatchTest, OnlineItOtherwiseTouchesNothing)
+{
+    SetIni("FlexRay", "NoRTPDUDispatching", 0);
+    Start<VFlexRayOnlineDispatchNode>();
+    EXPECT_EQ(Send(Three()), mFrameOnly);
+    EXPECT_EQ(Arrived(0).mFlags, kFrDataValid);
+
+    SetIni("FlexRay", "NoRTPDUDispatching", 1);
+    EXPECT_EQ(Send(Three()), mFrameOnly);
+}
+
+TEST_F(PduDispatchTest, OfflineARecordWithoutAFrameOnlyGivesTheCycle)
+{
+    Start();
+    EXPECT_EQ(Send(Three(0xFF, kFrNoFrame)), mFrameOnly);
+    EXPECT_EQ(Send(MakeFrameRecord({.mCycle = 9, .mAppChannel = 40, .mFlags = kFrNoFrame})), mFrameOnly);
+    EXPECT_EQ(Cache().GetCurrentCycle(1), 3u);
+}
+
+TEST_F(PduDispatchTest, OfflineItFiltersThePdusOfTheLog)
+{
+    Start();
+    Cache().SetPduDispatch(2, true);
+    const std::tuple<uint16_t, uint16_t, uint32_t, bool> cases[] = {
+        {1, 10, kFrPduUpdateBit, true},
+        {1, 10, 0, false},
+        {2, 10, 0, true},
+        {33, 10, 0, false},
+        {2, 0, kFrPduUpdateBit, false},
+        {1, 10, kFrPduUpdateBit | kFrNullFrame, false},
+        {1, 10, kFrXcpConsumed | kFrPduUpdateBit | kFrNullFrame, true},
+        {1, 10, kFrXcpConsumed, false},
+        {2, 10, kFrXcpConsumed, true},
+        {2, 0, kFrXcpConsumed | kFrPduUpdateBit, false}};
+    for (const auto& [channel, id, flags, passes] : cases)
+    {
+        VIFrReceiveMsg pdu = MakePduRecord(id, {.mSlot = 5, .mAppChannel = channel});
+        pdu.mFlags = kFrPDU | flags;
+        EXPECT_EQ(Send(pdu).size(), passes ? 1u : 0u) << channel << " " << id << " " << flags;
+    }
+}
+
+TEST_F(PduDispatchTest, OfflineALoggedPduRefreshesTheBytesThatAShortOneKeeps)
+{
+    Start();
+    Cache().SetPduDispatch(1, true);
+    Send(MakePduRecord(2048, {.mSlot = 70, .mData = {11, 12, 13, 14}}));
+    Send(MakePduRecord(2048, {.mSlot = 70, .mFlags = kFrXcpConsumed, .mData = {21, 22, 23, 24}}));
+
+    ASSERT_EQ(Send(MakeFrameRecord({.mSlot = 70, .mData = {0, 1}})), (Texts{"2048: 1", "frame"}));
+    EXPECT_EQ(std::vector(Arrived(0).mData, Arrived(0).mData + 4), (std::vector<uint8_t>{1, 12, 13, 14}));
+}
+
+TEST_F(PduDispatchTest, OfflineAFrameTakenByXcpGivesThePdusThatItsMaskNames)
+{
+    Start();
+    EXPECT_EQ(Send(TakenByXcp(0b101)), (Texts{"30: 1 2", "10: 3", "frame"}));
+    EXPECT_EQ(Send(TakenByXcp(0xFFFA)), (Texts{"20: 4 5", "frame"}));
+    EXPECT_EQ(Send(TakenByXcp(0)), mFrameOnly);
+    EXPECT_TRUE(Arrived(0).HasFlag(kFrRawFrame));
+}
+
+namespace
+{
+struct PduDispatchInReaderTest : PduDispatchTest
+{
+    PduDispatchInReaderTest() { SetIni("FlexRay", "PDUExtractionInQRFReader", 1); }
+};
+} // namespace
+
+TEST_F(PduDispatchInReaderTest, OnlyTheFramesTakenByXcpAreLeftAlone)
+{
+    Start();
+    EXPECT_EQ(Send(TakenByXcp(0b111)), mFrameOnly);
+    EXPECT_FALSE(Arrived(0).HasFlag(kFrRawFrame));
+    EXPECT_EQ(Send(Three()), mAll);
+}
+
+TEST_F(PduDispatchTest, ASuccessorMayAddRecordsWhileThePdusAreSent)
+{
+    struct TAttacher final : VRNTransferbox
+    {
+        explicit TAttacher(int32_t nodeId) : VRNTransferbox(nodeId, {}) {}
+
+        void MainDispatcher(VGeneralEvent* event) override
+        {
+            for (int i = 0; i < 100; ++i)
+                Cache().AttachRecordObject(nullptr, 1, 1, mNextSlot++, 0);
+            DispatchNext(event);
+        }
+
+        uint32_t mNextSlot = 100;
+    };
+
+    LoadCluster();
+    Cache().SetThreadSafe(1);
+    StartChain<VFlexRayOfflineDispatchNode, TAttacher>();
+    EXPECT_EQ(Send(Three()), mAll);
+}
