@@ -2,6 +2,7 @@
 
 #include "QzFrameworks/Persistence/Archive.h"
 #include "QzGUIFrameworks/Setup/ConfigurationRoot.h"
+#include "QzUtils/Format.h"
 #include "QzUtils/Resources.h"
 #include "Windows/User.h"
 
@@ -29,8 +30,8 @@ protected:
     {
         std::istringstream text(VPersistency::ReadRemainingLines());
         if (!(text >> mData))
-            PopupAppMsgBox(VResStrT<char>(ResourceId::kBlockUnreadable) +
-                           "\n\nCause: " + get_type_info_name(typeid(Data)));
+            PopupAppMsgBox(Sprintf("%s\n\nCause: %s", LoadResourceText(ResourceId::kBlockUnreadable),
+                                   get_type_info_name(typeid(Data))));
         return true;
     }
 
