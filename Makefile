@@ -10,7 +10,7 @@ define build
 	@cmake --build --preset $(1) --target $(2) -j $(JOBS)
 endef
 
-.PHONY: run test test-asan format check-format clean
+.PHONY: run test test-asan test-tsan lint format check-format clean
 
 run:
 	$(call build,release,flexray-host)
@@ -23,6 +23,16 @@ test:
 test-asan:
 	$(call build,asan,all)
 	ctest --preset asan -j $(JOBS)
+
+# Only the tests that start threads.
+test-tsan:
+	$(call build,tsan,all)
+	ctest --preset tsan -j $(JOBS)
+
+lint:
+	@tools/install-packages build lint
+	@cmake --preset clang -DFLEXRAY_BUILD_TESTS=OFF >/dev/null
+	run-clang-tidy-19 -p build/clang -j $(JOBS) -quiet
 
 format:
 	@tools/install-packages format

@@ -27,3 +27,10 @@ void VApplication::SetChannelCount(uint16_t count)
     QzModules::GetControlCallbacks().GetFlexRayControl().NotifyChannelNumberChange();
     mChipConfigs.NotifyChange();
 }
+
+void VApplication::PrepareMeasurement()
+{
+    mRealTimePart.mTransmitBuffers.reset();
+}
+
+void VApplication::FinishMeasurement() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QzFrameworks/Statistics/StatisticSystemVariables.h"
 #include "app/ChipConfigContainer.h"
 #include "app/RealTimePart.h"
 
@@ -18,10 +19,16 @@ public:
     /// Sets the number of FlexRay channels and tells everyone who listens.
     void SetChannelCount(uint16_t count);
 
+    /// Before the measurement is initialised.
+    void PrepareMeasurement();
+    /// After its end.
+    void FinishMeasurement();
+
     VChipConfigContainer& GetChipConfigs() { return mChipConfigs; }
     VRealTimePart& GetRealTimePart() { return mRealTimePart; }
 
 private:
     VChipConfigContainer mChipConfigs;
     VRealTimePart mRealTimePart;
+    NStatisticSystemVariables::VStatisticSysVarManager mStatisticVariables;
 };

@@ -1,5 +1,6 @@
 #include "app/Commands/CommandLine.h"
 
+#include "app/Commands/Measure.h"
 #include "app/Commands/Params.h"
 #include "app/Error.h"
 #include "app/Terminal.h"
@@ -14,6 +15,37 @@ constexpr char kProgramName[] = "flexray-host";
 
 /// The command that the user chose, with its options.
 using Action = std::function<ExitCode(VTerminal&)>;
+
+void AddAnalysisOptions(CLI::App& command, TAnalysisOptions& options)
+{
+    command.add_option("SETUP", options.mSetupFile,
+                       "The channels and databases, as JSON; without it, the built-in example");
+    command.add_flag("--signals", options.mbSignals, "Show the signals under each line of the trace");
+    command.add_flag("--quiet", options.mbQuiet, "Leave out the trace");
+}
+
+void AddMeasure(CLI::App& program, Action& action)
+{
+    const auto options = std::make_shared<TMeasureOptions>();
+    CLI::App* command =
+        program.add_subcommand("measure", "Measure on a simulated bus and print the trace and the statistics");
+    AddAnalysisOptions(*command, *options);
+    command->add_option("--cycles", options->mCycleCount, "How many communication cycles to measure")
+        ->type_name("N")
+        ->capture_default_str()
+        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}).description(""));
+    command->add_option("--log", options->mLogFile, "Write what the bus delivers to a binary log")->type_name("FILE");
+    command->callback([options, &action] { action = std::bind_front(RunMeasure, *options); });
+}
+
+void AddReplay(CLI::App& program, Action& action)
+{
+    const auto options = std::make_shared<TReplayOptions>();
+    CLI::App* command = program.add_subcommand("replay", "Analyse a binary log offline and print the same as measure");
+    command->add_option("LOG", options->mLogFile, "A log that measure has written")->required();
+    AddAnalysisOptions(*command, *options);
+    command->callback([options, &action] { action = std::bind_front(RunReplay, *options); });
+}
 
 void AddParams(CLI::App& program, Action& action)
 {
@@ -33,6 +65,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     CLI::App program("Loads the FlexRay bus module and runs it.", kProgramName);
     program.require_subcommand(1);
     Action action;
+    AddMeasure(program, action);
+    AddReplay(program, action);
     AddParams(program, action);
 
     try

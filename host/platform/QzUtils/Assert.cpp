@@ -13,7 +13,6 @@ struct TAssertions
 };
 } // namespace
 
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
 void __tovariAssertfail(const char* format, const char* expression, const char* file, int line)
 {
     const std::string report = Sprintf(format, expression, file, line);

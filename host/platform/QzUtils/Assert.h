@@ -7,7 +7,6 @@
 #define QZ_ASSERT(condition, expressionText)                                                                           \
     ((condition) ? void() : __tovariAssertfail("%s, file %s, line %d ", expressionText, __FILE_NAME__, __LINE__))
 
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the host exports this name.
 [[gnu::cold]] void __tovariAssertfail(const char* format, const char* expression, const char* file, int line);
 
 using AssertionHandler = std::function<void(const std::string& expression, const std::string& report)>;

@@ -5,8 +5,14 @@
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/Diagnostics/DiagOnFlexRay.h"
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
+#include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
 #include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
+
+KviNet::FlexRayCallbacks::IFlexRayStatisticsManager& VFlexRayCallbacks::GetFlexRayStatisticsMonitor()
+{
+    return KviNet::FlexRayCallbacks::GetFlexRayStatisticsMonitor();
+}
 
 bool VFlexRayCallbacks::GetSlotInfo(uint16_t appChannel, const std::string& text, DiagOnFlexRay::TSlotInfo& info)
 {

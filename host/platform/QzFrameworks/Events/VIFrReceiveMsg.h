@@ -51,6 +51,7 @@ struct VIFrReceiveMsgHeader : VIGeneralEvent
     constexpr uint16_t GetSlot() const { return IsPDU() ? mCarrierSlot : mMessageId; }
     /// 0 unless the hardware has measured it.
     constexpr uint32_t GetFrameCrc() const { return HasFlag(kFrSpy) ? mFrameCrcWord >> 8 : 0; }
+    constexpr void SetFrameCrc(uint32_t crc) { mFrameCrcWord = crc << 8; }
 
     uint8_t mDataCount = 0; ///< valid data bytes
     uint8_t mByteCount = 0; ///< payload bytes held

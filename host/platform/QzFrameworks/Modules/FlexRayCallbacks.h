@@ -24,12 +24,19 @@ struct TDiagFrameListEntry;
 struct TSlotInfo;
 } // namespace DiagOnFlexRay
 
+namespace KviNet::FlexRayCallbacks
+{
+class IFlexRayStatisticsManager;
+}
+
 namespace QzModules
 {
 /// The services of the FlexRay module, for the host and its other modules.
 class IFlexRayCallbacks
 {
 public:
+    virtual KviNet::FlexRayCallbacks::IFlexRayStatisticsManager& GetFlexRayStatisticsMonitor() = 0;
+
     // Both set the two flags of a panel block and return it. For null they make a new block, which the caller owns;
     // for a block of another kind they return null.
     virtual VConfigurationRoot* GetFlexRayIGConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) = 0;

@@ -1,0 +1,71 @@
+#include "app/Commands/Measure.h"
+
+#include "QzUtils/FileStreams.h"
+#include "app/Application.h"
+#include "app/Error.h"
+#include "app/Measurement/LogFile.h"
+#include "app/Measurement/Measurement.h"
+#include "app/Measurement/MonitorTables.h"
+#include "app/Measurement/SimulatedBus.h"
+#include "app/Measurement/TraceWindow.h"
+#include "app/Setup/Setup.h"
+#include "app/Terminal.h"
+
+#include <cerrno>
+
+namespace
+{
+TSetup LoadSetup(const TAnalysisOptions& options)
+{
+    return options.mSetupFile.empty() ? GetExampleSetup() : LoadSetupFile(options.mSetupFile);
+}
+
+void Analyse(VMeasurement& measurement, IRecordSource& source, const TAnalysisOptions& options, VTerminal& terminal)
+{
+    if (!options.mbQuiet)
+        measurement.Append(std::make_unique<VTraceWindow>(terminal, options.mbSignals));
+    measurement.Start();
+    measurement.Play(source);
+    measurement.Stop();
+    PrintMonitorTables(measurement.GetMonitors(), terminal);
+}
+} // namespace
+
+ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
+{
+    VApplication application;
+    ApplySetup(application, LoadSetup(options));
+
+    std::optional<VLogFile> log;
+    if (!options.mLogFile.empty())
+        log.emplace(options.mLogFile);
+
+    VSimulatedBus bus(options.mCycleCount);
+    VMeasurement measurement(application, VMeasurement::kOnline, log ? std::make_unique<VLoggingNode>(*log) : nullptr);
+    Analyse(measurement, bus, options, terminal);
+
+    if (const auto& buffers = application.GetRealTimePart().mTransmitBuffers)
+    {
+        terminal.PrintLine({});
+        terminal.PrintLine("Transmit buffers handed to the real-time part: " + std::to_string(buffers->size()));
+    }
+
+    if (log)
+        log->Commit();
+    return kExitSuccess;
+}
+
+ExitCode RunReplay(const TReplayOptions& options, VTerminal& terminal)
+{
+    norvex_streams::vbasic_ifstream stream(options.mLogFile);
+    if (!stream)
+        throw VFileError::CannotRead(options.mLogFile, errno);
+
+    VApplication application;
+    ApplySetup(application, LoadSetup(options));
+
+    VLogReader log(stream, options.mLogFile);
+    VMeasurement measurement(application, VMeasurement::kOffline);
+    Analyse(measurement, log, options, terminal);
+    return kExitSuccess;
+}

@@ -1,0 +1,38 @@
+#include "app/Measurement/BusMonitors.h"
+
+#include "ANLYZ/FlexRay/Events/FrEventBase.h"
+#include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticsManager.h"
+#include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
+#include "QzFrameworks/BusSystem/BusSystemMgr.h"
+#include "QzGUIFrameworks/Chain/IEventProcessor.h"
+
+VBusMonitors::VBusMonitors(int32_t nodeId)
+    : VRNTransferbox(nodeId, "Bus monitors"),
+      mStatistics(NFLEXRAY::NStatisticsMonitor::VFlexRayStatisticsManager::Instance())
+{
+}
+
+void VBusMonitors::DoInitMeasurement()
+{
+    // No node of this host listens to system variables.
+    mStatistics.SetSystemVariableSink({});
+    mStatistics.InitMeasurement();
+
+    mClusterMonitors.resize(VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType));
+    uint16_t appChannel = 0;
+    for (TClusterMonitor& monitor : mClusterMonitors)
+    {
+        monitor.mAccumulator.reset(KviNet::FlexRayCallbacks::CreateDataAccumulator());
+        monitor.mAccumulator->SetAppChannel(++appChannel);
+        monitor.mHook = monitor.mAccumulator->GetEventProcessor().CreateRuntimeHook({}, true, GetNodeId());
+    }
+}
+
+void VBusMonitors::MainDispatcher(VGeneralEvent* event)
+{
+    mStatistics.OnEvent(event);
+    // Each monitor ends a branch of its own, which only the events of its channel take.
+    if (const size_t position = event->GetRecord()->mAppChannel - size_t{1}; position < mClusterMonitors.size())
+        mClusterMonitors[position].mHook->MainDispatcher(event);
+    DispatchNext(event);
+}

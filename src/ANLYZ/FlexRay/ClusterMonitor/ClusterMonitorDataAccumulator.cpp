@@ -1,0 +1,256 @@
+#include "ANLYZ/FlexRay/ClusterMonitor/ClusterMonitorDataAccumulator.h"
+
+#include "ANLYZ/FlexRay/DbCache/IFlexRayDbCache.h"
+#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
+#include "QzFrameworks/BusSystem/BusSystemMgr.h"
+#include "QzFrameworks/Database/Attributes.h"
+#include "QzFrameworks/Events/VIFrReceiveMsg.h"
+#include "QzUtils/Numbers.h"
+#include "VERudIvaUtils/DbLibUtils.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace
+{
+/// One second in the unit of `GetMsgTime`.
+constexpr int64_t kRateInterval = 100'000;
+constexpr int64_t kNanosecondsPerMicrosecond = 1000;
+
+/// The times of a log can be anything; the difference wraps and never overflows.
+int64_t TimeBetween(int64_t earlier, int64_t later)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(later) - static_cast<uint64_t>(earlier));
+}
+
+FlexRaySlotKey OnSide(FlexRaySlotKey key, uint32_t channelMask)
+{
+    return {key.GetSlotId(), key.GetBaseCycle(), key.GetCycleRepetition(), channelMask};
+}
+} // namespace
+
+void VFlexRayClusterMonitorDataAccumulator::TFrameCounter::Count()
+{
+    ++mCount;
+    ++mIntervalCount;
+}
+
+void VFlexRayClusterMonitorDataAccumulator::TFrameCounter::CloseInterval(int64_t length)
+{
+    mRate = DoubleToInteger<uint32_t>(mIntervalCount * double{kRateInterval} / static_cast<double>(length) + 0.5);
+    mIntervalCount = 0;
+}
+
+VFlexRayClusterMonitorDataAccumulator::VFlexRayClusterMonitorDataAccumulator()
+{
+    ReadChannelTiming();
+    BuildFromDatabase();
+}
+
+bool VFlexRayClusterMonitorDataAccumulator::IsEventAccepted(VFrEventBase& event)
+{
+    // Most events are PDUs, which do not count and need no lock.
+    const bool isFrame = event.IsFrFrame() && !RecordOf<VIFrReceiveMsg>(event).IsPDU();
+    if (!isFrame && event.GetEventType() != kFlexRayStartCycleEvent)
+        return true;
+
+    const std::lock_guard lock(mLock);
+    if (event.GetRecord()->mAppChannel != mState.mAppChannel)
+        return true;
+    mState.mbHasData = true;
+    if (isFrame)
+        CountFrame(event, RecordOf<VIFrReceiveMsg>(event));
+    else
+        CountCycleStart(event.GetRecord()->mCycle);
+    return true;
+}
+
+uint32_t VFlexRayClusterMonitorDataAccumulator::GetRecordCount() const
+{
+    const std::lock_guard lock(mLock);
+    return static_cast<uint32_t>(mState.mRecords.size());
+}
+
+uint32_t VFlexRayClusterMonitorDataAccumulator::GetData(uint32_t maxRecords, ClusterMonitorSlotRecord* const* records,
+                                                        ClusterMonitorTotals* totals)
+{
+    const std::lock_guard lock(mLock);
+    const bool hasData = std::exchange(mState.mbHasData, false);
+
+    uint32_t position = 0;
+    for (auto& [key, counters] : mState.mRecords)
+    {
+        if (position == maxRecords)
+            break;
+        ClusterMonitorSlotRecord& record = (*records)[position++];
+        record.mSlotId = key.GetSlotId();
+        record.mBaseCycle = key.GetBaseCycle();
+        record.mCycleRepetition = key.GetCycleRepetition();
+        record.mChannelMask = key.GetChannelMask();
+
+        // Counts that are not handed out stay for a later reading.
+        ClusterMonitorSlotCounters nothing;
+        ClusterMonitorSlotCounters& source = hasData ? counters : nothing;
+        record.mFramesInLastWindow = source.mFramesInLastWindow;
+        record.mDataValidCount = std::exchange(source.mDataValidCount, 0);
+        record.mNotDataValidCount = std::exchange(source.mNotDataValidCount, 0);
+        record.mMissingCount = std::exchange(source.mMissingCount, 0);
+        record.mNullFrameCount = std::exchange(source.mNullFrameCount, 0);
+        record.mLastReceptionTime = source.mLastReceptionTime;
+    }
+
+    *totals = {.mCycleCount = std::exchange(mState.mCycleCount, 0),
+               .mFrameRate = hasData ? mState.mFrames.mRate : 0,
+               .mStaticFrameRate = hasData ? mState.mStaticFrames.mRate : 0,
+               .mDynamicFrameRate = hasData ? mState.mDynamicFrames.mRate : 0,
+               .mFrameCount = std::exchange(mState.mFrames.mCount, 0),
+               .mStaticFrameCount = std::exchange(mState.mStaticFrames.mCount, 0),
+               .mDynamicFrameCount = std::exchange(mState.mDynamicFrames.mCount, 0),
+               .mNullFrameCount = std::exchange(mState.mNullFrameCount, 0)};
+    return static_cast<uint32_t>(mState.mRecords.size());
+}
+
+uint32_t VFlexRayClusterMonitorDataAccumulator::ReInit()
+{
+    return SetAppChannel(1);
+}
+
+uint32_t VFlexRayClusterMonitorDataAccumulator::SetAppChannel(uint16_t appChannel)
+{
+    const std::lock_guard lock(mLock);
+    Reset();
+    mState.mAppChannel = appChannel;
+    ReadChannelTiming();
+    return BuildFromDatabase();
+}
+
+void VFlexRayClusterMonitorDataAccumulator::ReadChannelTiming()
+{
+    if (VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType) < mState.mAppChannel)
+        return;
+    if (const auto parameters = FindChannelParameters(mState.mAppChannel))
+    {
+        mState.mMaxStaticSlot = parameters->Get<ParamId::gNumberOfStaticSlots>();
+        mState.mCycleTimeNS = parameters->Get<ParamId::gdCycle>() * kNanosecondsPerMicrosecond;
+    }
+}
+
+uint32_t VFlexRayClusterMonitorDataAccumulator::BuildFromDatabase()
+{
+    mState.mRecords.clear();
+    for (const VERudIva::IDBNetwork* network : MakeNetworkRange(mState.mAppChannel))
+    {
+        // A cluster without a side carries nothing.
+        if (network->GetCluster().mChannelMask == 0)
+            continue;
+        for (const VERudIva::IFlexRayFrame* frame : network->GetFrames())
+        {
+            for (const VERudIva::TSlotAssignment& slot : frame->GetSlotAssignments())
+                mState.mRecords.try_emplace(
+                    FlexRaySlotKey(slot.mSlotId, slot.mBaseCycle, slot.mCycleRepetition, frame->GetChannelMask()));
+        }
+    }
+    return static_cast<uint32_t>(mState.mRecords.size());
+}
+
+void VFlexRayClusterMonitorDataAccumulator::CountCycleStart(uint32_t cycle)
+{
+    mState.mbCycleStartMode = true;
+    if (mState.mWindowCycles == kCycleCount)
+        CloseWindow();
+    ++mState.mWindowCycles;
+    ++mState.mCycleCount;
+    mState.mLastCycle = cycle;
+}
+
+void VFlexRayClusterMonitorDataAccumulator::CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame)
+{
+    const int64_t timeNS = event.GetMsgTimeNS();
+    if (!mState.mbCycleStartMode && mState.mCycleTimeNS > 0 && timeNS != mState.mLastFrameTimeNS)
+        CountCyclesUpTo(frame.mCycle, timeNS);
+    mState.mLastCycle = frame.mCycle;
+    mState.mLastFrameTimeNS = timeNS;
+
+    const int64_t time = event.GetMsgTime();
+    CountInRecords(frame, time);
+    CountInTotals(frame, time);
+}
+
+void VFlexRayClusterMonitorDataAccumulator::CountCyclesUpTo(uint32_t cycle, int64_t timeNS)
+{
+    const int64_t elapsedNS = TimeBetween(mState.mLastFrameTimeNS, timeNS);
+    uint32_t cycles = 0;
+    if (cycle == mState.mLastCycle)
+        cycles = elapsedNS >= (kCycleCount - 1) * mState.mCycleTimeNS ? kCycleCount : 0;
+    else if (elapsedNS >= mState.mCycleTimeNS)
+        cycles = static_cast<uint32_t>(elapsedNS / mState.mCycleTimeNS);
+    else
+        cycles = cycle - mState.mLastCycle + (cycle > mState.mLastCycle ? 0 : kCycleCount);
+
+    mState.mCycleCount += cycles;
+    mState.mWindowCycles += cycles;
+    if (mState.mWindowCycles >= kCycleCount)
+        CloseWindow();
+}
+
+void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg& frame, int64_t time)
+{
+    uint32_t id = 0;
+    GetFlexRayDbCacheInstance().GetPackedId(id, frame.mMessageId, frame.mCycle, frame.mAppChannel, frame.GetSides());
+
+    const auto count = [&](uint32_t side)
+    {
+        ClusterMonitorSlotCounters& counters = mState.mRecords[FlexRaySlotKey(
+            PackedFrameId::GetSlot(id), PackedFrameId::GetBaseCycle(id), PackedFrameId::GetRepetition(id), side)];
+        counters.mLastCycle = frame.mCycle;
+        ++counters.mFramesInCurrentWindow;
+        counters.mLastReceptionTime = time;
+        ++(frame.HasFlag(kFrDataValid) ? counters.mDataValidCount : counters.mNotDataValidCount);
+        counters.mNullFrameCount += frame.HasFlag(kFrNullFrame) ? 1 : 0;
+    };
+    if (frame.GetSides() == kChannelMaskAB)
+    {
+        count(kChannelMaskA);
+        count(kChannelMaskB);
+    }
+    else
+    {
+        count(frame.GetSides());
+    }
+}
+
+void VFlexRayClusterMonitorDataAccumulator::CountInTotals(const VIFrReceiveMsg& frame, int64_t time)
+{
+    mState.mFrames.Count();
+    (frame.mMessageId <= mState.mMaxStaticSlot ? mState.mStaticFrames : mState.mDynamicFrames).Count();
+    mState.mNullFrameCount += frame.HasFlag(kFrNullFrame) ? 1 : 0;
+
+    if (const int64_t interval = time - mState.mLastRateTime; interval >= kRateInterval)
+    {
+        for (TFrameCounter* counter : {&mState.mFrames, &mState.mStaticFrames, &mState.mDynamicFrames})
+            counter->CloseInterval(interval);
+        mState.mLastRateTime = time;
+    }
+}
+
+void VFlexRayClusterMonitorDataAccumulator::CloseWindow()
+{
+    for (auto& [key, counters] : mState.mRecords)
+    {
+        if (key.GetCycleRepetition() != 0 && !IsCountedBySide(key))
+        {
+            const int64_t expected = kCycleCount / key.GetCycleRepetition();
+            counters.mMissingCount += static_cast<uint32_t>(std::abs(expected - counters.mFramesInCurrentWindow));
+        }
+        counters.mFramesInLastWindow = std::exchange(counters.mFramesInCurrentWindow, 0);
+    }
+    mState.mWindowCycles = 0;
+}
+
+bool VFlexRayClusterMonitorDataAccumulator::IsCountedBySide(FlexRaySlotKey key) const
+{
+    // A received frame never goes to the record for both sides, so that record would miss every one.
+    return key.GetChannelMask() == kChannelMaskAB && (mState.mRecords.contains(OnSide(key, kChannelMaskA)) ||
+                                                      mState.mRecords.contains(OnSide(key, kChannelMaskB)));
+}

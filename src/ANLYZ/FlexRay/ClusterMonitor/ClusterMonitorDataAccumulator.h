@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ANLYZ/FlexRay/Events/FrEventBase.h"
+#include "ANLYZ/FlexRay/FlexRaySlotKey.h"
+#include "QzFrameworks/Statistics/ClusterMonitor.h"
+#include "QzGUIFrameworks/Chain/IEventProcessor.h"
+
+#include <map>
+#include <mutex>
+
+struct VIFrReceiveMsg;
+
+struct ClusterMonitorSlotCounters
+{
+    uint32_t mDataValidCount = 0;
+    uint32_t mNotDataValidCount = 0;
+    uint32_t mMissingCount = 0;
+    uint32_t mNullFrameCount = 0;
+    uint32_t mFramesInLastWindow = 0;
+    uint32_t mFramesInCurrentWindow = 0;
+    uint32_t mLastCycle = 0;
+    int64_t mLastReceptionTime = 0;
+};
+
+/// Counts the frames of one application channel by slot assignment. The chain's thread feeds it while the user
+/// interface reads it.
+class VFlexRayClusterMonitorDataAccumulator final : public IEventProcessor<VFrEventBase>,
+                                                    public KviNet::IFlexRayClusterMonitorDataAccumulator
+{
+public:
+    VFlexRayClusterMonitorDataAccumulator();
+
+    bool AreRuntimeTestsThreadsafe() const override { return false; }
+    /// Counts the event and accepts it.
+    bool IsEventAccepted(VFrEventBase& event) override;
+
+    uint32_t GetRecordCount() const override;
+    uint32_t GetData(uint32_t maxRecords, ClusterMonitorSlotRecord* const* records,
+                     ClusterMonitorTotals* totals) override;
+    uint32_t ReInit() override;
+    uint32_t SetAppChannel(uint16_t appChannel) override;
+    IEventProcessor<VFrEventBase>& GetEventProcessor() override { return *this; }
+    void Release() override { delete this; }
+
+private:
+    struct TFrameCounter
+    {
+        void Count();
+        void CloseInterval(int64_t length);
+
+        /// Since the last reading.
+        uint32_t mCount = 0;
+        uint32_t mIntervalCount = 0;
+        uint32_t mRate = 0;
+    };
+
+    struct TState
+    {
+        std::map<FlexRaySlotKey, ClusterMonitorSlotCounters> mRecords;
+        int64_t mLastRateTime = 0;
+        /// Something was counted since the last reading.
+        bool mbHasData = true;
+        /// The bus reports its cycle starts, so cycles need not be guessed from the frames.
+        bool mbCycleStartMode = false;
+        uint32_t mCycleCount = 0;
+        uint32_t mLastCycle = 0;
+        uint32_t mMaxStaticSlot = 0;
+        TFrameCounter mFrames;
+        TFrameCounter mStaticFrames;
+        TFrameCounter mDynamicFrames;
+        uint32_t mNullFrameCount = 0;
+        uint16_t mAppChannel = 1;
+        int64_t mCycleTimeNS = 0;
+        int64_t mLastFrameTimeNS = 0;
+        uint32_t mWindowCycles = 0;
+    };
+
+    void Reset() { mState = {}; }
+    void ReadChannelTiming();
+    uint32_t BuildFromDatabase();
+    void CountCycleStart(uint32_t cycle);
+    void CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame);
+    void CountCyclesUpTo(uint32_t cycle, int64_t timeNS);
+    void CountInRecords(const VIFrReceiveMsg& frame, int64_t time);
+    void CountInTotals(const VIFrReceiveMsg& frame, int64_t time);
+    void CloseWindow();
+    bool IsCountedBySide(FlexRaySlotKey key) const;
+
+    TState mState;
+    mutable std::mutex mLock;
+};

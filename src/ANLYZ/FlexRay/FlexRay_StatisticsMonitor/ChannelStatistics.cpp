@@ -1,0 +1,253 @@
+#include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/ChannelStatistics.h"
+
+#include "ANLYZ/FlexRay/DbCache/IFlexRayDbCache.h"
+#include "ANLYZ/FlexRay/Events/FrameState.h"
+#include "ANLYZ/FlexRay/FlexRaySlotKey.h"
+#include "QzFrameworks/Events/VGeneralEvent.h"
+#include "QzFrameworks/Events/VIFrReceiveMsg.h"
+#include "QzFrameworks/PDU/PDULayer.h"
+#include "QzFrameworks/Statistics/StatisticsManager.h"
+#include "QzFrameworks/Timers/ThreadEnvironment.h"
+#include "VERudIvaUtils/DbLibUtils.h"
+
+namespace NFLEXRAY::NStatisticsMonitor
+{
+using enum StatisticIndex;
+
+namespace
+{
+// A triggering key is a slot key with the application channel above it.
+constexpr int kAppChannelShift = 26;
+
+uint32_t TriggeringKey(FlexRaySlotKey slot, uint32_t appChannel)
+{
+    return slot.GetValue() | appChannel << kAppChannelShift;
+}
+
+uint32_t TriggeringKey(const VERudIva::IFlexRayFrame& frame, uint32_t appChannel)
+{
+    return TriggeringKey(
+        FlexRaySlotKey(frame.GetSlotId(), frame.GetBaseCycle(), frame.GetCycleRepetition(), frame.GetChannelMask()),
+        appChannel);
+}
+
+/// A static slot has the same sender in every cycle.
+uint32_t StaticKey(uint32_t slot, uint32_t channelMask, uint32_t appChannel)
+{
+    return TriggeringKey(FlexRaySlotKey(slot, 0, 0, channelMask), appChannel);
+}
+} // namespace
+
+VFlexRayChannelStatistics::VFlexRayChannelStatistics()
+{
+    for (uint32_t index = 0; index < kStatisticValueCount; ++index)
+    {
+        mValues[index] = CreateStatisticValue(StatisticIndex{index});
+        mView[index] = mValues[index].get();
+    }
+    mValueCount = mView.size();
+    mValueArray = mView.data();
+    mNodeNameList = &mNodeNames;
+}
+
+const KviNet::FlexRayCallbacks::IFlexRayNetworkStatistic*
+VFlexRayChannelStatistics::GetValue(StatisticIndex index) const
+{
+    return index < kNone ? mView[static_cast<size_t>(index)] : nullptr;
+}
+
+void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
+{
+    mStatisticsNumber = statisticsNumber;
+    mAppChannel = AppChannelOfStatistics(statisticsNumber);
+    ReadNodeNames();
+    ReadTriggeringNodes();
+
+    TKeysByNodeIndex keys;
+    for (const auto& [key, nodeIndex] : mTriggeringNodes)
+        keys[nodeIndex].insert(key);
+    for (const auto& value : mValues)
+    {
+        value->CreateSubRecords(mNodeNames.size(), keys);
+        value->Reset();
+        value->Configure(mAppChannel, mNodeIndexByName, mNodeNames.size(), statisticsNumber);
+        value->ResolveSystemVariables();
+    }
+    SplitNodeMaps();
+}
+
+void VFlexRayChannelStatistics::ReadNodeNames()
+{
+    mNodeNames = {"Unknown"};
+    for (const VERudIva::IDBNetwork* network : MakeNetworkRange(mAppChannel))
+    {
+        for (const VERudIva::IDBNode* node : network->GetNodes())
+            mNodeNames.push_back(node->GetName());
+    }
+
+    mNodeIndexByName.clear();
+    for (uint32_t nodeIndex = 0; nodeIndex < mNodeNames.size(); ++nodeIndex)
+        mNodeIndexByName[mNodeNames[nodeIndex]] = nodeIndex;
+}
+
+void VFlexRayChannelStatistics::ReadTriggeringNodes()
+{
+    mTriggeringNodes.clear();
+    for (const VERudIva::IDBNetwork* network : MakeNetworkRange(mAppChannel))
+    {
+        for (const VERudIva::IFlexRayFrame* frame : network->GetFrames())
+        {
+            const auto sender = frame->GetSenders().size() == 1
+                                    ? mNodeIndexByName.find(GetFirstCollectionEntry(frame)->GetName())
+                                    : mNodeIndexByName.end();
+            mTriggeringNodes[TriggeringKey(*frame, mAppChannel)] =
+                sender == mNodeIndexByName.end() ? kUnknownNode : sender->second;
+        }
+    }
+}
+
+void VFlexRayChannelStatistics::SplitNodeMaps()
+{
+    const uint32_t staticSlots = GetFlexRayDbCacheInstance().GetStaticSlotCount(mAppChannel);
+    for (const auto& [key, nodeIndex] : mTriggeringNodes)
+    {
+        const FlexRaySlotKey slot(key);
+        if (slot.GetSlotId() > staticSlots)
+            mDynamicNodes[key] = nodeIndex;
+        else
+            mStaticNodes[StaticKey(slot.GetSlotId(), slot.GetChannelMask(), mAppChannel)] = nodeIndex;
+    }
+}
+
+void VFlexRayChannelStatistics::Start()
+{
+    for (const auto& value : mValues)
+        value->Start();
+}
+
+void VFlexRayChannelStatistics::Stop()
+{
+    for (const auto& value : mValues)
+        value->Stop();
+}
+
+void VFlexRayChannelStatistics::ResetValues()
+{
+    for (const auto& value : mValues)
+        value->Reset();
+}
+
+void VFlexRayChannelStatistics::OnSecond(const EventSink& sink)
+{
+    const int64_t nowNS = VThreadEnvironment::Current().GetCurrentTimeNS();
+    for (const auto& value : mValues)
+        value->OnSecond(nowNS);
+    Publish(sink);
+}
+
+void VFlexRayChannelStatistics::Publish(const EventSink& sink)
+{
+    if (!mbPublishing)
+        return;
+    for (const auto& value : mValues)
+        value->WriteSystemVariables(sink);
+}
+
+int32_t VFlexRayChannelStatistics::FindNodeIndex(const VGeneralEvent& event) const
+{
+    if (!event.IsFrFrame())
+        return kNoNode;
+
+    const auto& record = RecordOf<VIFrReceiveMsg>(event);
+    const IFlexRayDbCache& cache = GetFlexRayDbCacheInstance();
+    const VERudIva::IFlexRayFrame* frame =
+        AsDbFrame(cache.GetFrame(record.mAppChannel, record.GetSlot(), record.mCycle, record.GetSides(), false));
+    if (!frame)
+        return kUnknownNode;
+
+    const bool isDynamic = record.GetSlot() > cache.GetStaticSlotCount(mAppChannel);
+    const auto& nodes = isDynamic ? mDynamicNodes : mStaticNodes;
+    const auto found =
+        nodes.find(isDynamic ? TriggeringKey(*frame, record.mAppChannel)
+                             : StaticKey(frame->GetSlotId(), frame->GetChannelMask(), record.mAppChannel));
+    return found == nodes.end() ? kUnknownNode : static_cast<int32_t>(found->second);
+}
+
+void VFlexRayChannelStatistics::OnEvent(const VGeneralEvent& event)
+{
+    if (mStatisticsNumber == 0)
+        return;
+
+    if (event.IsFrFrame())
+    {
+        const auto& record = RecordOf<VIFrReceiveMsg>(event);
+        if (record.mAppChannel != mAppChannel)
+            return;
+        if (record.IsPDU())
+        {
+            if (!record.HasFlag(kFrError))
+                Update<kPDUsPerSecond, kPDUsTotalCount>(event, FindNodeIndex(event));
+        }
+        else if (record.HasFlag(kFrError))
+        {
+            OnErroneousFrame(event, record);
+        }
+        else
+        {
+            OnFrame(event, record);
+        }
+    }
+    else if (event.GetEventType() == kFlexRayStartCycleEvent)
+    {
+        Update<kOffsetCorrection, kRateCorrection, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic, kKeySlot>(
+            event, kNoNode);
+    }
+    else if (event.GetEventType() == kFlexRayStatusEvent)
+    {
+        Update<kPocState, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic>(event, kNoNode);
+    }
+}
+
+void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
+{
+    const int32_t nodeIndex = FindNodeIndex(event);
+    if (frame.HasFlag(kFrNullFrame))
+    {
+        Update<kNullFramesPerSecond, kNullFramesTotalCount>(event, nodeIndex);
+        Update<kBusloadStaticNF>(event, kNoNode);
+    }
+    else
+    {
+        Update<kFramesPerSecond, kFramesTotalCount>(event, nodeIndex);
+        Update<kBusloadStatic, kBusloadStaticNF, kBusloadDynamic>(event, kNoNode);
+    }
+    Update<kKeySlot>(event, nodeIndex);
+
+    // A host that streams PDUs sends no events for them.
+    if (PDUUtils::IsPDUStreamingAvailable(kFlexRayBusType))
+        Update<kPDUsPerSecond, kPDUsTotalCount>(event, nodeIndex);
+}
+
+void VFlexRayChannelStatistics::OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
+{
+    const int32_t nodeIndex = FindNodeIndex(event);
+    Update<kFrameErrorsPerSecond, kFrameErrorsTotalCount>(event, nodeIndex);
+
+    // A frame with several faults counts under none of them.
+    const uint32_t classes = getRecordFrameStateClasses(&frame);
+    if (classes == kFrameStateSyntaxError)
+        Update<kSyntaxErrorsPerSecond, kSyntaxErrorsTotalCount>(event, nodeIndex);
+    else if (classes == kFrameStateContentError)
+        Update<kContentErrorsPerSecond, kContentErrorsTotalCount>(event, nodeIndex);
+    else if (classes == kFrameStateBoundaryViolation)
+        Update<kBoundaryViolationsPerSecond, kBoundaryViolationsTotalCount>(event, nodeIndex);
+}
+
+std::unique_ptr<VFlexRayChannelStatistics> CreateChannelStatistics(uint32_t statisticsNumber)
+{
+    auto statistics = std::make_unique<VFlexRayChannelStatistics>();
+    statistics->Init(statisticsNumber);
+    statistics->ResetValues();
+    return statistics;
+}
+} // namespace NFLEXRAY::NStatisticsMonitor

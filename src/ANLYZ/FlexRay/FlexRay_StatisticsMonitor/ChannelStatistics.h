@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/NetworkStatistics.h"
+
+#include <array>
+#include <unordered_map>
+
+struct VIFrReceiveMsg;
+
+namespace NFLEXRAY::NStatisticsMonitor
+{
+/// The statistic values of one side of one application channel.
+class VFlexRayChannelStatistics final : public KviNet::FlexRayCallbacks::IFlexRayChannelStatistics
+{
+public:
+    VFlexRayChannelStatistics();
+    VFlexRayChannelStatistics(const VFlexRayChannelStatistics&) = delete;
+    VFlexRayChannelStatistics& operator=(const VFlexRayChannelStatistics&) = delete;
+
+    const KviNet::FlexRayCallbacks::IFlexRayNetworkStatistic* GetValue(StatisticIndex index) const override;
+    void SetPublishing(bool on) override { mbPublishing = on; }
+
+    /// Learns the channel's nodes and their frames from the databases.
+    void Init(uint32_t statisticsNumber);
+    void Start();
+    void Stop();
+    void ResetValues();
+    void OnEvent(const VGeneralEvent& event);
+    void OnSecond(const EventSink& sink);
+    void Publish(const EventSink& sink);
+
+private:
+    void ReadNodeNames();
+    void ReadTriggeringNodes();
+    void SplitNodeMaps();
+    int32_t FindNodeIndex(const VGeneralEvent& event) const;
+    void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
+    void OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
+
+    template <StatisticIndex... indexes>
+    void Update(const VGeneralEvent& event, int32_t nodeIndex)
+    {
+        (mValues[static_cast<size_t>(indexes)]->Update(event, nodeIndex), ...);
+    }
+
+    std::array<const KviNet::FlexRayCallbacks::IFlexRayNetworkStatistic*, kStatisticValueCount> mView{};
+    TNodeIndexByName mNodeIndexByName;
+    // These three lead from a triggering key to a node index.
+    std::map<uint32_t, uint32_t> mTriggeringNodes;
+    std::unordered_map<uint32_t, uint32_t> mDynamicNodes;
+    std::unordered_map<uint32_t, uint32_t> mStaticNodes;
+    std::array<std::unique_ptr<VFlexRayNetworkStatistics>, kStatisticValueCount> mValues;
+    std::vector<std::string> mNodeNames;
+    uint32_t mStatisticsNumber = 0;
+    uint16_t mAppChannel = 0;
+    bool mbPublishing = true;
+};
+
+std::unique_ptr<VFlexRayChannelStatistics> CreateChannelStatistics(uint32_t statisticsNumber);
+} // namespace NFLEXRAY::NStatisticsMonitor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/FlexRayStatisticsData.h"
+
+struct VIFrReceiveMsg;
+
+namespace NFLEXRAY::NStatisticsMonitor
+{
+/// The slots that carry sync frames, as entries of the value and by sender. An entry has the slot as its current
+/// value, 1 as its minimum for a startup frame, and the direction as its maximum. What a window of 64 cycles has not
+/// seen is dropped.
+class VFlexRayStatisticsKeySlot final : public VFlexRayZeroBasedStatistics
+{
+public:
+    VFlexRayStatisticsKeySlot();
+
+    void WriteSystemVariables(const EventSink&) override {}
+    void ResolveSystemVariables() override {}
+    void Start() override;
+    void Update(const VGeneralEvent& event, int32_t nodeIndex) override;
+    void Configure(uint16_t appChannel, const TNodeIndexByName& nodes, size_t nodeCount,
+                   uint32_t statisticsNumber) override;
+
+private:
+    struct TBusPosition
+    {
+        int32_t mCycle = -1;
+        int32_t mSlot = kMaxSlotId + 1;
+        int64_t mTimeNS = 0;
+    };
+
+    void TrackCycle(const TBusPosition& position);
+    void RecordSyncFrame(const VIFrReceiveMsg& frame);
+    void StepWindow();
+    void DropUnseenEntries(KviNet::FlexRayCallbacks::TStatisticEntries& entries) const;
+
+    std::vector<int32_t> mSeenSlots;
+    /// By node index.
+    std::vector<bool> mNodeNotYetSeen;
+    TBusPosition mLast;
+    bool mbCycleStartsSeen = false;
+    uint32_t mCycleCounter = 0;
+};
+} // namespace NFLEXRAY::NStatisticsMonitor

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/ChannelStatistics.h"
+#include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
+#include "QzFrameworks/Lifecycle/MeasurementEvents.h"
+#include "QzFrameworks/Statistics/StatisticsManager.h"
+#include "QzFrameworks/Timers/Timer.h"
+#include "QzRTStub/DeferredCalls.h"
+#include "QzUtils/Singletons.h"
+
+#include <boost/function.hpp>
+
+namespace NFLEXRAY::NStatisticsMonitor
+{
+/// The bus statistics of every channel side. The host never makes two calls at the same time.
+class VFlexRayStatisticsManager final : public KviNet::FlexRayCallbacks::IFlexRayStatisticsManager,
+                                        public VDestructableSingletonBase,
+                                        public VConfigurationEvents,
+                                        public IDeferredFunction,
+                                        public VMeasurementEvents
+{
+public:
+    using IFlexRayChannelStatistics = KviNet::FlexRayCallbacks::IFlexRayChannelStatistics;
+
+    static VFlexRayStatisticsManager& Instance();
+    static void Destroy();
+
+    /// A number for display: 0 for one that is missing or negative, and at most 100 for a busload.
+    static double GetStatisticValue(const IFlexRayStatisticsManager& manager, uint16_t statisticsNumber,
+                                    StatisticIndex index, StatisticKind kind);
+
+    void Reset(uint32_t statisticsNumber) override;
+    const std::vector<std::string>* GetNodeNames(uint16_t statisticsNumber) const override;
+    IFlexRayChannelStatistics* GetChannelStatistics(uint16_t statisticsNumber) const override;
+    std::span<IFlexRayChannelStatistics* const> GetChannelStatisticsArray() const override { return mView; }
+
+    void InitMeasurement();
+    /// Takes every event of the measurement, from its start event to its stop event.
+    void OnEvent(const VGeneralEvent* event);
+    void SetSystemVariableSink(EventSink sink) { mSink = std::move(sink); }
+    ~VFlexRayStatisticsManager() override;
+
+private:
+    struct VPointerToSelfData : VOnTimerData
+    {
+        explicit VPointerToSelfData(VFlexRayStatisticsManager* manager) : mManager(manager) {}
+
+        VFlexRayStatisticsManager* mManager;
+    };
+
+    VFlexRayStatisticsManager();
+
+    void OnConfigurationOpened(bool) override { Clear(); }
+    void OnConfigurationClosed() override { Clear(); }
+    void OnMeasurementDiscarded() override { ResetAll(); }
+    void OnDeferredCall(int32_t appChannel, std::span<const std::byte>) override;
+    static void OnTimer(VOnTimerData* data);
+
+    void OnStart();
+    void OnStop();
+    void Clear();
+    void ResetAll();
+    void ResetObject(uint32_t statisticsNumber);
+    VFlexRayChannelStatistics* Find(uint32_t statisticsNumber) const;
+
+    EventSink mSink;
+    bool mbActive = false;
+    /// Statistics number n is at position n - 1.
+    std::vector<std::unique_ptr<VFlexRayChannelStatistics>> mObjects;
+    std::array<IFlexRayChannelStatistics*, kMaxStatisticsNumber> mView{};
+    VPointerToSelfData mTimerData{this};
+    VAnTimer mTimer{OnTimer, &mTimerData, kPreRamificationBranch};
+    bool mbTimerArmed = false;
+    bool mbUpdateSystemVariables;
+    VDelayedStatisticsResetter mResetter{*this};
+};
+} // namespace NFLEXRAY::NStatisticsMonitor
