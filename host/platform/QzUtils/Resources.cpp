@@ -8,6 +8,12 @@ const char* LoadResourceText(ResourceId id)
         return "A block of the configuration could not be read.";
     case ResourceId::kDriverVersion:
         return "No driver version available";
+    case ResourceId::kDbNameChanged:
+        return "The database has changed a name that is used in: ";
+    case ResourceId::kDbObjectNotFound:
+        return "The database no longer has an object that is used in: ";
+    case ResourceId::kUnknownDbClient:
+        return "(unknown)";
     case ResourceId::kRegisterHeadline:
         return "Register";
     case ResourceId::kProtocolParameterHeadline:

@@ -9,6 +9,9 @@ enum class ResourceId : uint32_t
 {
     kBlockUnreadable = 3826,
     kDriverVersion = 4101,
+    kDbNameChanged = 4724,
+    kDbObjectNotFound = 4725,
+    kUnknownDbClient = 4726,
     kRegisterHeadline = 6362,
     kProtocolParameterHeadline = 6363,
     kScriptVersionMismatch = 6364,

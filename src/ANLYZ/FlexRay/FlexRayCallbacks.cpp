@@ -1,6 +1,8 @@
 #include "ANLYZ/FlexRay/FlexRayCallbacks.h"
 
 #include "ANLYZ/FlexRay/ChipConfig/FibexCCParams.h"
+#include "ANLYZ/FlexRay/ConfigEvent/ConfigEventHelper.h"
+#include "ANLYZ/FlexRay/ConfigEvent/FlexRayConfigEventFactory.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayCurrentTime.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/Diagnostics/DiagOnFlexRay.h"
@@ -12,6 +14,22 @@
 KviNet::FlexRayCallbacks::IFlexRayStatisticsManager& VFlexRayCallbacks::GetFlexRayStatisticsMonitor()
 {
     return KviNet::FlexRayCallbacks::GetFlexRayStatisticsMonitor();
+}
+
+IConfigEventFactory& VFlexRayCallbacks::GetConfigEventFactory()
+{
+    static VFlexRayConfigEventFactory sFactory;
+    return sFactory;
+}
+
+const VERudIva::IFlexRayFrame* VFlexRayCallbacks::RetrieveFlexRayFrame(const VSymbolListItem& symbol)
+{
+    return VNsFlexRay::ConfigEventHelper::RetrieveFlexRayFrame(symbol);
+}
+
+const VERudIva::IFlexRayPDU* VFlexRayCallbacks::RetrieveFlexRayPDU(const VSymbolListItem& symbol)
+{
+    return VNsFlexRay::ConfigEventHelper::RetrieveFlexRayPDU(symbol);
 }
 
 bool VFlexRayCallbacks::GetSlotInfo(uint16_t appChannel, const std::string& text, DiagOnFlexRay::TSlotInfo& info)

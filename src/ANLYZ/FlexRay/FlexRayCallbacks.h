@@ -8,6 +8,9 @@ class VFlexRayCallbacks final : public QzModules::IFlexRayCallbacks
 public:
     KviNet::FlexRayCallbacks::IFlexRayStatisticsManager& GetFlexRayStatisticsMonitor() override;
 
+    IConfigEventFactory& GetConfigEventFactory() override;
+    const VERudIva::IFlexRayFrame* RetrieveFlexRayFrame(const VSymbolListItem& symbol) override;
+    const VERudIva::IFlexRayPDU* RetrieveFlexRayPDU(const VSymbolListItem& symbol) override;
     VConfigurationRoot* GetFlexRayIGConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) override;
     VConfigurationRoot* GetFlexRayPduPanelConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) override;
     VFlexRaySendBufferCfg* FindSendBuffer(uint16_t appChannel, int slotId, int baseCycle, int cycleRepetition,

@@ -4,6 +4,14 @@
 
 #include <string>
 
+struct VBusSpecification
+{
+    /// No bus system of this host has identifiers that depend on the channel.
+    constexpr bool IsValidId(uint32_t id, uint16_t /*channel*/) const { return id >= 1 && id <= mHighestId; }
+
+    uint32_t mHighestId = 0;
+};
+
 /// The channels of each bus system. This host has FlexRay only; every other bus type has none.
 class VMBBusSystemMgr
 {
@@ -20,6 +28,8 @@ public:
     void SetInactiveFlexRayChannels(uint64_t bitmap) { mInactiveChannels = bitmap; }
 
     std::string GetName(VBusType busType) const;
+    /// FlexRay identifiers are slots and PDU ids, which an event record holds in 16 bits.
+    VBusSpecification GetBusSpecification(VBusType busType) const { return {busType == kFlexRayBusType ? 0xFFFFu : 0}; }
 
 private:
     uint16_t mConfiguredChannels = 0;

@@ -94,6 +94,7 @@ public:
     const std::string& GetName() const override { return mDescription.mName; }
     const VERudIva::IDBNetwork* GetNetwork() const override { return &mNetwork; }
     const VERudIva::IDBObject* GetOwner() const override { return &mNetwork; }
+    const std::string& GetComment() const override { return mDescription.mComment; }
     const VERudIva::TControllerAttributes* GetController() const override
     {
         return mDescription.mController ? &*mDescription.mController : nullptr;

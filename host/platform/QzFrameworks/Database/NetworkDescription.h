@@ -76,6 +76,7 @@ struct TNodeDescription
     std::string mName{};
     std::optional<VERudIva::TControllerAttributes> mController{};
     std::optional<uint32_t> mWakeupChannel{};
+    std::string mComment{};
 };
 
 struct TNetworkDescription

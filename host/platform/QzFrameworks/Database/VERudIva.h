@@ -166,6 +166,7 @@ class IDBNode : public IDBObject
 public:
     virtual const IDBNetwork* GetNetwork() const = 0;
     virtual const IDBObject* GetOwner() const = 0;
+    virtual const std::string& GetComment() const = 0;
     /// Null for an ECU without a FlexRay controller.
     virtual const TControllerAttributes* GetController() const = 0;
     virtual std::optional<uint32_t> GetWakeupChannel() const = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class IConfigEventFactory;
 class IFlexRayCurrentTime;
 class IFlexRayDbCache;
 class IFlexRayDbCacheEx;
@@ -17,6 +18,13 @@ class VProgrammedNode;
 class VGeneralEvent;
 struct VAnlyzEventData;
 struct VIGeneralEvent;
+struct VSymbolListItem;
+
+namespace VERudIva
+{
+class IFlexRayFrame;
+class IFlexRayPDU;
+} // namespace VERudIva
 
 namespace DiagOnFlexRay
 {
@@ -36,6 +44,11 @@ class IFlexRayCallbacks
 {
 public:
     virtual KviNet::FlexRayCallbacks::IFlexRayStatisticsManager& GetFlexRayStatisticsMonitor() = 0;
+
+    virtual IConfigEventFactory& GetConfigEventFactory() = 0;
+    // Null when the symbol denotes no such object.
+    virtual const VERudIva::IFlexRayFrame* RetrieveFlexRayFrame(const VSymbolListItem& symbol) = 0;
+    virtual const VERudIva::IFlexRayPDU* RetrieveFlexRayPDU(const VSymbolListItem& symbol) = 0;
 
     // Both set the two flags of a panel block and return it. For null they make a new block, which the caller owns;
     // for a block of another kind they return null.

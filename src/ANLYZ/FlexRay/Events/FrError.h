@@ -34,6 +34,8 @@ public:
     void TraceBoxAction(ITraceRuntime& runtime) override;
     void GatherAction(ISignalGathererNode& node) override;
     HRESULT GetCountOfEvents(uint64_t& count) const override;
+    using VFrEventBase::GetConfigEvent;
+    VConfigEvent* GetConfigEvent() const override;
     VEventClone DoClone() const override;
 
     /// Writes the event as several lines at the start of the buffer.

@@ -46,6 +46,8 @@ public:
     void DataWinAction(IEventBox* box) override;
     void GraphWinAction(IEventBox* box) override;
     bool SignalObjectAction(std::span<const uint8_t>& data) const override;
+    using VFrEventBase::GetConfigEvent;
+    VConfigEvent* GetConfigEvent() const override;
     VEventClone DoClone() const override;
 
     /// Writes the event as several lines at the start of the buffer.
