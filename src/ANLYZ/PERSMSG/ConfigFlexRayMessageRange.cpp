@@ -29,7 +29,8 @@ void VConfigFlexRayMessageRange::SerializeEntries(Archive& archive, Self& self)
 std::unique_ptr<VConfigFlexRayMessageRange> VConfigFlexRayMessageRange::CreateObject(std::istream& stream,
                                                                                      VConfEventOwnerInterface* owner)
 {
-    return TextRecord::ReadNew(std::unique_ptr<VConfigFlexRayMessageRange>(new VConfigFlexRayMessageRange), stream, owner);
+    return TextRecord::ReadNew(std::unique_ptr<VConfigFlexRayMessageRange>(new VConfigFlexRayMessageRange), stream,
+                               owner);
 }
 
 VConfigFlexRayMessageRange::VConfigFlexRayMessageRange()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QzFrameworks/ConfigEvents/MetaTypes.h"
 #include "QzFrameworks/BusSystem/BusType.h"
+#include "QzFrameworks/ConfigEvents/MetaTypes.h"
 #include "QzFrameworks/Persistence/PersistentBase.h"
 #include "QzUtils/ObserverList.h"
 
@@ -112,8 +112,8 @@ public:
 
     /// The direction of a record (0 Rx, 1 Tx, 2 TxRq), or from 3 on a combination of directions.
     using VDirMask = uint8_t;
-    static constexpr std::array<VDirFlags, 16> sDirMaskToFlagsMap = {
-        kRX, kTX, kTXRQ, kRX | kTX, kRX | kTXRQ, kTX | kTXRQ, kAllDirections};
+    static constexpr std::array<VDirFlags, 16> sDirMaskToFlagsMap = {kRX,         kTX,         kTXRQ,         kRX | kTX,
+                                                                     kRX | kTXRQ, kTX | kTXRQ, kAllDirections};
 
     static constexpr VDirFlags ToDirFlags(VDirMask mask) { return sDirMaskToFlagsMap[mask & 0x0F]; }
 
@@ -127,7 +127,8 @@ public:
     static constexpr char sConfFlexRayNode[] = "ConfFlexRayNode";
 
     /// The event of the next text record; null when the tag is unknown or the record is broken.
-    static std::unique_ptr<VConfigEvent> CreateObject(std::istream& stream, VConfEventOwnerInterface* owner, bool quiet);
+    static std::unique_ptr<VConfigEvent> CreateObject(std::istream& stream, VConfEventOwnerInterface* owner,
+                                                      bool quiet);
 
     /// Reads a text record whose tag has been consumed.
     virtual bool ReadObject(std::istream& stream) = 0;

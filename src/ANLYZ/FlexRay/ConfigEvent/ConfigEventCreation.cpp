@@ -66,7 +66,10 @@ IConfigFlexRayFrame* CreateConfigFrameEvent(int32_t slot, int32_t baseCycle, int
                                             const char* dbNetworkName, const char* networkName)
 {
     return MakeProxy<VConfigFlexRayFrameProxy>(
-        [&] { return CreateFlexRayConfigFrameObject(slot, baseCycle, repetition, channelMask, dbNetworkName, networkName); });
+        [&]
+        {
+            return CreateFlexRayConfigFrameObject(slot, baseCycle, repetition, channelMask, dbNetworkName, networkName);
+        });
 }
 
 IConfigFlexRayPDU* CreateConfigPDUEvent(const std::string& text)
@@ -81,7 +84,8 @@ IConfigFlexRayPDU* CreateConfigPDUEvent(int32_t id, int32_t channel)
 
 IConfigFlexRayPDU* CreateConfigPDUEvent(int32_t id, const char* dbNetworkName, const char* networkName)
 {
-    return MakeProxy<VConfigFlexRayPDUProxy>([&] { return CreateFlexRayConfigPDUObject(id, dbNetworkName, networkName); });
+    return MakeProxy<VConfigFlexRayPDUProxy>([&]
+                                             { return CreateFlexRayConfigPDUObject(id, dbNetworkName, networkName); });
 }
 
 IConfigFlexRaySlotRange* CreateConfigSlotRangeEvent(const std::string& text)
@@ -96,8 +100,8 @@ IConfigFlexRaySlotRange* CreateConfigSlotRangeEvent(int32_t lowId, int32_t highI
     return MakeProxy<VConfigFlexRaySlotRangeProxy>(
         [&]
         {
-            return std::make_unique<VConfigFlexRayMessageRange>(lowId, highId, appChannel,
-                                                                static_cast<int8_t>(channelMask), cycleOffset, repetition);
+            return std::make_unique<VConfigFlexRayMessageRange>(
+                lowId, highId, appChannel, static_cast<int8_t>(channelMask), cycleOffset, repetition);
         });
 }
 
@@ -108,7 +112,8 @@ IConfigFlexRayECU* CreateConfigECUEvent(const std::string& text)
 
 IConfigFlexRayECU* CreateConfigECUEvent(const char* nodeName, const char* dbNetworkName, const char* networkName)
 {
-    return MakeProxy<VConfigFlexRayECUProxy>([&] { return CreateFlexRayConfigECUObject(nodeName, dbNetworkName, networkName); });
+    return MakeProxy<VConfigFlexRayECUProxy>(
+        [&] { return CreateFlexRayConfigECUObject(nodeName, dbNetworkName, networkName); });
 }
 
 IConfigFlexRayServiceType* CreateConfigServiceTypeEvent(const std::string& text)

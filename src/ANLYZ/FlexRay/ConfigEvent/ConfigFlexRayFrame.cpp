@@ -102,7 +102,8 @@ bool VConfigFlexRayFrame::Init(const VFrReceiveMsgBase* event)
     const VIFrReceiveMsg& record = event->GetMsg();
     const uint16_t channel = record.mAppChannel;
     const IFlexRayDbCache& cache = GetFlexRayDbCacheInstance();
-    if (!mBinding.InitByDbObject(cache.GetFrame(channel, record.mMessageId, record.mCycle, record.GetSides(), false), channel))
+    if (!mBinding.InitByDbObject(cache.GetFrame(channel, record.mMessageId, record.mCycle, record.GetSides(), false),
+                                 channel))
     {
         uint32_t id = 0;
         cache.GetPackedId(id, record.mMessageId, record.mCycle, channel, record.GetSides());

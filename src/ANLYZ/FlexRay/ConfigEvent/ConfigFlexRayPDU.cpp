@@ -177,9 +177,9 @@ bool VConfigFlexRayPDU::Compare(const VConfigEvent& other) const
 
 bool VConfigFlexRayPDU::operator==(const VConfigFlexRayPDU& other) const
 {
-    return this == &other || (GetChannel() == other.GetChannel() && mDirections == other.mDirections &&
-                              mUpdateBit == other.mUpdateBit && IsResolved() &&
-                              mBinding.GetDbObject() == other.mBinding.GetDbObject());
+    return this == &other ||
+           (GetChannel() == other.GetChannel() && mDirections == other.mDirections && mUpdateBit == other.mUpdateBit &&
+            IsResolved() && mBinding.GetDbObject() == other.mBinding.GetDbObject());
 }
 
 void VConfigFlexRayPDU::OnNOChanged(VNotifiableObject&, VNotifiableObject::VReason reason)

@@ -124,7 +124,10 @@ public:
     void SetChannelMask(int32_t mask) override { mEvent->SetChannelMask(mask); }
     int32_t GetServiceType() const override { return mEvent->GetServiceType(); }
     void SetServiceType(int32_t serviceType) override { mEvent->SetServiceType(serviceType); }
-    std::string GetNodeText() const override { return HasDatabaseNode() ? mEvent->GetDbNode()->GetComment() : std::string(); }
+    std::string GetNodeText() const override
+    {
+        return HasDatabaseNode() ? mEvent->GetDbNode()->GetComment() : std::string();
+    }
     bool HasDatabaseNode() const override { return mEvent->GetDbNode() != nullptr; }
 };
 

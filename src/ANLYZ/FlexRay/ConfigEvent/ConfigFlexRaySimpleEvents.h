@@ -56,7 +56,10 @@ public:
     std::unique_ptr<VConfigEvent> Clone() const override { return std::make_unique<VConfigFlexRayStartCycle>(*this); }
     std::unique_ptr<VGeneralEvent> CreateVGeneralEvent() const override;
     std::string GetType() const override { return "FlexRay Cycle Start"; }
-    bool IsMetaTypeWriteable(VConfigEventMetaType type) const override { return type == VConfigEventMetaType::sChannel; }
+    bool IsMetaTypeWriteable(VConfigEventMetaType type) const override
+    {
+        return type == VConfigEventMetaType::sChannel;
+    }
     VConfEventType GetConfigEventType() const override { return kFlexRayStartCycle; }
 };
 

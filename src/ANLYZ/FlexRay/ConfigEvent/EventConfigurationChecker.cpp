@@ -24,7 +24,8 @@ public:
 
     bool AreRuntimeTestsThreadsafe() const override
     {
-        return std::ranges::all_of(mEntries, [](const TEntry& entry) { return entry.mEvent->AreRuntimeTestsThreadsafe(); });
+        return std::ranges::all_of(mEntries,
+                                   [](const TEntry& entry) { return entry.mEvent->AreRuntimeTestsThreadsafe(); });
     }
 
     void AddConfigEvent(KviNet::IConfigEvent* event, uint32_t id) override
@@ -70,7 +71,8 @@ private:
 
 } // namespace
 
-KviNet::IEventConfigurationChecker& KviNet::MeasurementSetupCallbacks::CreateFlexRayEventConfigurationChecker(bool pass, bool enabled)
+KviNet::IEventConfigurationChecker&
+KviNet::MeasurementSetupCallbacks::CreateFlexRayEventConfigurationChecker(bool pass, bool enabled)
 {
     return *new VEventConfigurationChecker<VFrEventBase>(pass, enabled);
 }

@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/ConfigEvent/FlexRayConfigDBFrame.h"
 
-#include "ANLYZ/FlexRay/ConfigEvent/FrameConditions.h"
 #include "ANLYZ/FlexRay/ConfigEvent/ConfigEventHelper.h"
+#include "ANLYZ/FlexRay/ConfigEvent/FrameConditions.h"
 #include "QzFrameworks/Database/QualifiedName.h"
 #include "QzUtils/Format.h"
 #include "VERudIvaUtils/DbLibUtils.h"

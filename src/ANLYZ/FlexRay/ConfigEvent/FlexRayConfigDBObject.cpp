@@ -95,7 +95,8 @@ void VFlexRayConfigDBObject::ShowDialog(VReason reason, const std::string& oldNa
 {
     if (!gCheckIncons || oldName.empty())
         return;
-    std::string message = VResStrT<char>(reason == kNotFound ? ResourceId::kDbObjectNotFound : ResourceId::kDbNameChanged);
+    std::string message =
+        VResStrT<char>(reason == kNotFound ? ResourceId::kDbObjectNotFound : ResourceId::kDbNameChanged);
     message += GetClient() ? GetClient()->GetClientName() : VResStrT<char>(ResourceId::kUnknownDbClient);
     VConsistentDialog2(reason, message, oldName, newText).DoModal();
 }
@@ -171,7 +172,8 @@ HRESULT VFlexRayConfigDBObject::OnRemoveBus(ISSBus* bus)
 HRESULT VFlexRayConfigDBObject::FollowChannelOfBus()
 {
     // A database that is mapped to one channel decides the channel itself.
-    if (!mNetwork || VNsFlexRay::IsParticularChannel(gDBLibManager.GetAppChannelMapping(mNetwork).GetAppChannel().mChannel))
+    if (!mNetwork ||
+        VNsFlexRay::IsParticularChannel(gDBLibManager.GetAppChannelMapping(mNetwork).GetAppChannel().mChannel))
         return S_OK;
 
     VAppChannel ofBus;

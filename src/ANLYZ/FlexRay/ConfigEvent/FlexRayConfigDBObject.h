@@ -13,7 +13,7 @@ class IDBNode;
 /// following of the simulation setup's bus, and the consistency dialogs.
 class VFlexRayConfigDBObject : public IConfigDatabaseObject,
                                public VNotifiableObject,
-                               private VLorvoChangedSinkHelper<LorvoChangeId::kDatabaseObjects>,
+                               protected VLorvoChangedSinkHelper<LorvoChangeId::kDatabaseObjects>,
                                private ICMPropertiesEvents,
                                private ISSBusEvents,
                                private ISSConfigurationEvents

@@ -134,7 +134,8 @@ bool VFlexRayConfigDBPDU::ResolveByIdInNetwork(uint32_t id, const std::string& d
 bool VFlexRayConfigDBPDU::ResolveByNames(const std::string& pduName, const std::string& nodeName,
                                          const std::string& dbNetworkName)
 {
-    if (const IDBNetwork* named = dbNetworkName.empty() ? nullptr : AsDbNetwork(gDBLibManager.GetDBNetwork(dbNetworkName)))
+    if (const IDBNetwork* named =
+            dbNetworkName.empty() ? nullptr : AsDbNetwork(gDBLibManager.GetDBNetwork(dbNetworkName)))
         return IsUsedOn(named, mChannel.mChannel) && FindPduByName(pduName, nodeName, named);
 
     for (const IDBNetwork* network : MakeNetworkRange(mChannel.mChannel))
