@@ -2,11 +2,23 @@
 
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/ConfigEvents/TextRecord.h"
+#include "QzFrameworks/Database/AppChannelMapping.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "QzFrameworks/Persistence/Archive.h"
 
 using enum VConfigEventMetaType;
+
+namespace
+{
+
+/// The database mappings throw when they are asked about any other channel, so a file must not bring one in.
+bool IsPossibleChannel(uint16_t channel)
+{
+    return channel <= AppChannelMapping::kChannelCount || channel == kAnyAppChannel;
+}
+
+} // namespace
 
 void VConfigBusEvent::Serialize(VWriteArchive& archive, int) const
 {
@@ -15,12 +27,19 @@ void VConfigBusEvent::Serialize(VWriteArchive& archive, int) const
 
 void VConfigBusEvent::Serialize(VReadArchive& archive, int)
 {
-    archive >> mAppChannel.mChannel >> mAppChannel.mBusType >> mDirFlags;
+    uint16_t channel = GetChannel();
+    archive >> channel;
+    if (IsPossibleChannel(channel))
+        mAppChannel.mChannel = channel;
+    else
+        PersistencyAssertFail("IsPossibleChannel(channel)");
+    archive >> mAppChannel.mBusType >> mDirFlags;
 }
 
 bool VConfigBusEvent::ReadObject(std::istream& stream)
 {
-    return TextRecord::Read(stream, mAppChannel.mChannel, mAppChannel.mBusType, mDirFlags);
+    return TextRecord::Read(stream, mAppChannel.mChannel, mAppChannel.mBusType, mDirFlags) &&
+           IsPossibleChannel(GetChannel());
 }
 
 void VConfigBusEvent::WriteTextRecord(std::ostream& stream, TextRecordVersion) const

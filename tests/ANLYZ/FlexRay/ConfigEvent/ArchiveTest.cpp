@@ -108,6 +108,11 @@ TEST_F(ArchiveTest, BrokenEntryIsReportedAndReadingGoesOn)
         Stored("VConfigFlexRayFrame", 1, "VConfigBusObject", "40|zero|0|2|3|-1|-1|0|-1|-1|65535|a|b|c|"));
     EXPECT_EQ(TakeAssertions().size(), 1u);
     EXPECT_TRUE(Selects(*frame, {40, 7, 2}));
+
+    std::string ecu = Archive(VConfigFlexRayNode("Esp", "Chassis", {2}));
+    ecu.replace(ecu.find("\n2\n7\n"), 2, "\n100");
+    EXPECT_TRUE(FromArchive(ecu));
+    EXPECT_EQ(TakeAssertions().size(), 1u);
 }
 
 TEST_F(ArchiveTest, OlderMessageKeepsAChangedIdOrName)

@@ -173,6 +173,7 @@ TEST_F(TextRecordTest, BrokenRecordGivesNoEvent)
     EXPECT_FALSE(FromRecord("ConfFlexRayMsgEx V1 5 -1 x -1 32 0 1 ConfMsg 1 7 3 5 -1"));
     EXPECT_FALSE(FromRecord("ConfFlexRayMessageRange V2 BusEvent 2 7 7 5 30 0 1 -1 -1 -1 -1 -1 1"));
     EXPECT_FALSE(FromRecord("ConfFlexRayNode V1 ConfMsg 2 7 7 Chassis Esp 2 2"));
+    EXPECT_FALSE(FromRecord("ConfFlexRayNode V1 BusEvent 100 7 7 Chassis Esp 2 2"));
     EXPECT_FALSE(FromRecord("Unknown V1"));
 }
 
