@@ -2,6 +2,7 @@
 
 #include "ANLYZ/FlexRay/ChipConfig/FlexRayChipConfig.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
+#include "QzFrameworks/Scripting/MizuFlexRay.h"
 
 namespace
 {
@@ -78,4 +79,20 @@ bool VChipConfigContainer::GetDispatchPDU(uint16_t appChannel) const
 {
     const VFlexRayChipCfg* config = Find(appChannel);
     return config && config->GetDispatchPDU();
+}
+
+void VChipConfigContainer::GetScriptConfiguration(uint16_t appChannel, mizuFlexRayConfiguration& configuration) const
+{
+    const VFlexRayChipCfg* config = Find(appChannel);
+    if (!config)
+        return;
+    const bool set = config->UseDbSettings();
+    configuration = {
+        .mBaudrate = config->Get<ParamId::Baudrate>(set),
+        .mMacrotick = config->Get<ParamId::gdMacrotick>(set),
+        .mMacroPerCycle = config->Get<ParamId::gMacroPerCycle>(set),
+        .mNumberOfStaticSlots = config->Get<ParamId::gNumberOfStaticSlots>(set),
+        .mPayloadLengthStatic = config->Get<ParamId::gPayloadLengthStatic>(set),
+        .mNumberOfMinislots = config->Get<ParamId::gNumberOfMinislots>(set),
+    };
 }

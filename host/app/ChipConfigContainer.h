@@ -35,6 +35,7 @@ public:
     VNsFlexRay::VFrHwType GetHwType(uint16_t appChannel) const override;
     int32_t GetStaticSlotCount(uint16_t appChannel) const override;
     bool GetDispatchPDU(uint16_t appChannel) const override;
+    void GetScriptConfiguration(uint16_t appChannel, mizuFlexRayConfiguration& configuration) const override;
 
 private:
     static std::unique_ptr<VFlexRayChipConfig> MakeConfig(size_t clusterNo);

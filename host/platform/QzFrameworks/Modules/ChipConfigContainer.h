@@ -4,6 +4,7 @@
 
 class VFlexRayChipCfg;
 class VFlexRayProtocolParameterSet;
+struct mizuFlexRayConfiguration;
 
 namespace VNsFlexRay
 {
@@ -28,4 +29,6 @@ public:
     /// -1 for a channel without a configuration.
     virtual int32_t GetStaticSlotCount(uint16_t appChannel) const = 0;
     virtual bool GetDispatchPDU(uint16_t appChannel) const = 0;
+    /// Writes nothing for a channel without a configuration.
+    virtual void GetScriptConfiguration(uint16_t appChannel, mizuFlexRayConfiguration& configuration) const = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "QzFrameworks/Timers/Timer.h"
 
+class VScriptNode;
+
 /// What the host keeps for each of its threads.
 class VThreadEnvironment
 {
@@ -12,6 +14,11 @@ public:
     VAnTimeMgr& GetTimeMgr() { return mTimeMgr; }
     int64_t GetCurrentTimeNS() const { return mTimeMgr.GetCurrentTimeNS(); }
 
+    /// The node whose script is running on this thread, or null.
+    VScriptNode* GetCurrentNode() const { return mCurrentNode; }
+    void SetCurrentNode(VScriptNode* node) { mCurrentNode = node; }
+
 private:
+    VScriptNode* mCurrentNode = nullptr;
     VAnTimeMgr mTimeMgr;
 };

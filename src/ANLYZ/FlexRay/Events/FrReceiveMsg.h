@@ -46,7 +46,17 @@ public:
 
     VBool GetDisplayAttributes(VTraceDisplayAttributes& attributes) const override;
     VBool GetItem(TraceColumn column, VTraceControlLineItem& item) const override;
+    VBool HasSublines(int32_t level) const override;
+    uint32_t GetSublineCount(int32_t level) const override;
+    SublineLayout SublineGetLayout(const VTraceSublineInfo& info) const override;
+    VBool SublineGetItem(const VTraceSublineInfo& info, SublineColumn column,
+                         VTraceControlLineItem& item) const override;
+    VBool SublineGetDisplayAttributes(const VTraceSublineInfo& info,
+                                      VTraceDisplayAttributes& attributes) const override;
+    void GetDetailViewContent(ITraceDetailViewContent& content) const override;
     bool ColumnSupportsByteColoring(TraceColumn column) const override { return column == TraceColumn::kData; }
+    VBool GetDataHighlightingInformation(const std::set<TSublinePath>& selected, SignalSortCriterion criterion,
+                                         std::set<uint32_t>& bytes) const override;
 
     uint32_t GetEventKey() const override { return GetMessageID(); }
     bool CanHavePDUDescription() const override { return true; }
@@ -55,6 +65,8 @@ public:
     void CoerceToString(std::span<char> buffer, PrintMode mode, NumberBase base, int64_t timeNS,
                         bool symbolic) const override;
     bool LogToQRF(IQRLogWriter* log) const override;
+    VBool GetSymbolicEvent(VSymbolListItem& symbol) const override;
+    VBool GetSymbolicSignal(uint32_t subline, SignalSortCriterion criterion, VSymbolListItem& symbol) const override;
 
     void TraceBoxAction(ITraceRuntime& runtime) override;
     void GatherAction(ISignalGathererNode& node) override;
@@ -68,6 +80,8 @@ public:
     bool FRObserverAction(IFlexRayFrameObserver* observer) override;
     void UpdateEventCount() override;
 
+    /// Writes the event, its database settings, its data and its signals as a block of text in two columns.
+    void AppendFrame(std::span<char> buffer, PrintMode mode, NumberBase base, bool symbolic) const;
     /// Appends the long texts of the frame-state bits. False for an unknown controller type.
     bool GetLongFrameStateString(VTraceString& text) const;
 

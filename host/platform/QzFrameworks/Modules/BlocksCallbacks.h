@@ -1,0 +1,16 @@
+#pragma once
+
+#include "QzUtils/Output.h"
+
+namespace QzModules
+{
+/// The services of the host's function blocks, among them the script nodes.
+class VBlocksCallbacks
+{
+public:
+    /// A message to the author of the running script.
+    void WriteScriptMessage(Severity severity, std::string_view text) const { WriteOutput(severity, text); }
+};
+
+VBlocksCallbacks& GetBlocksCallbacks();
+} // namespace QzModules
