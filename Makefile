@@ -10,11 +10,15 @@ define build
 	@cmake --build --preset $(1) --target $(2) -j $(JOBS)
 endef
 
-.PHONY: run test test-asan test-tsan lint format check-format clean
+.PHONY: run bench test test-asan test-tsan lint format check-format clean
 
 run:
 	$(call build,release,flexray-host)
 	build/release/flexray-host measure
+
+bench:
+	$(call build,release,flexray-bench)
+	@build/release/flexray-bench
 
 test:
 	$(call build,release,all)

@@ -1,0 +1,6 @@
+#include "CountingSink.h"
+
+void VCountingSink::MainDispatcher(VGeneralEvent*)
+{
+    ++mCount;
+}

@@ -1,0 +1,124 @@
+#include "Scenarios.h"
+
+#include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
+#include "ANLYZ/FlexRay/FlexRayDispatchNodes.h"
+#include "CountingSink.h"
+#include "Memory.h"
+#include "QzFrameworks/BusSystem/BusSystemMgr.h"
+#include "QzFrameworks/Lifecycle/GlobalOptionChanged.h"
+#include "app/Measurement/Measurement.h"
+
+#include <cstring>
+
+namespace
+{
+/// Times the cycles once every slot has been seen, and checks that every frame and PDU reached the sink.
+template <class TPlayCycle>
+void TimeCycles(benchmark::State& state, const TBenchCluster& cluster, const VCountingSink& sink, int64_t otherEvents,
+                TPlayCycle playCycle)
+{
+    playCycle();
+
+    const uint64_t eventsBefore = sink.GetCount();
+    uint64_t allocations = 0;
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        const uint64_t before = GetAllocationCount();
+        playCycle();
+        allocations += GetAllocationCount() - before;
+    }
+
+    const int64_t frames = state.iterations() * cluster.GetFramesPerCycle();
+    const uint64_t events = frames * (cluster.mPdusPerFrame + 1) + state.iterations() * otherEvents;
+    if (sink.GetCount() - eventsBefore != events)
+        state.SkipWithError("the sink did not get every event once");
+    state.SetItemsProcessed(frames);
+    state.counters[kAllocationsPerFrame] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+} // namespace
+
+void BareCopy(benchmark::State& state, VApplication&, const TBenchCluster& cluster)
+{
+    const std::vector<TBusRecord> records = cluster.MakeFrames();
+    std::vector<VIFrReceiveMsg> pdus(cluster.mPdusPerFrame);
+    VCountingSink sink;
+    VRuntimeNode* node = &sink;
+    benchmark::DoNotOptimize(node);
+    benchmark::DoNotOptimize(pdus.data());
+
+    const auto playCycle = [&]
+    {
+        for (const TBusRecord& record : records)
+        {
+            const auto& frame = std::get<VIFrReceiveMsg>(record);
+            const uint8_t* data = frame.mData;
+            for (VIFrReceiveMsg& pdu : pdus)
+            {
+                pdu.GetHeader() = frame.GetHeader();
+                std::memcpy(pdu.mData, data, TBenchCluster::kPduLength);
+                data += TBenchCluster::kPduLength;
+                node->MainDispatcher(nullptr);
+            }
+            node->MainDispatcher(nullptr);
+        }
+    };
+    TimeCycles(state, cluster, sink, 0, playCycle);
+}
+
+void Extraction(benchmark::State& state, VApplication& application, const TBenchCluster& cluster)
+{
+    cluster.Load(application);
+    std::vector<TBusRecord> records = cluster.MakeFrames();
+    VAnalysisChain chain;
+    chain.Emplace<VFlexRayOfflineDispatchNode>(0);
+    const auto& sink = chain.Emplace<VCountingSink>();
+
+    const auto playCycle = [&]
+    {
+        for (TBusRecord& record : records)
+        {
+            auto& frame = std::get<VIFrReceiveMsg>(record);
+            VFrReceiveMsg event(&frame, nullptr);
+            chain.Dispatch(event);
+            cluster.Advance(frame);
+        }
+    };
+    chain.Start();
+    TimeCycles(state, cluster, sink, 0, playCycle);
+    chain.Stop();
+}
+
+void WholeChain(benchmark::State& state, VApplication& application, const TBenchCluster& cluster)
+{
+    cluster.Load(application);
+    std::vector<TBusRecord> records = cluster.MakeCycle();
+    VMeasurement measurement(application, VMeasurement::kOffline);
+    auto ownedSink = std::make_unique<VCountingSink>();
+    const VCountingSink& sink = *ownedSink;
+    measurement.Append(std::move(ownedSink));
+
+    const auto playCycle = [&]
+    {
+        for (TBusRecord& record : records)
+        {
+            measurement.Deliver(record);
+            std::visit([&cluster](VIGeneralEvent& header) { cluster.Advance(header); }, record);
+        }
+    };
+    measurement.Start();
+    TimeCycles(state, cluster, sink, cluster.mChannels, playCycle);
+}
+
+void CacheRebuild(benchmark::State& state, VApplication& application, const TBenchCluster& cluster)
+{
+    cluster.Load(application);
+
+    // Only the caches answer to this option. The added channel has no network, so every rebuild does the same work.
+    bool addChannel = true;
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        VMBBusSystemMgr::Instance().SetConfiguredChannels(kFlexRayBusType, cluster.mChannels + addChannel);
+        NotifyGlobalOptionChanged();
+        addChannel = !addChannel;
+    }
+}
