@@ -60,7 +60,7 @@ void VFlexRayNodeConfDlg::InvokeTransmitBufferDialog()
 void VFlexRayNodeConfDlg::UpdateGUI()
 {
     for (const int field : {kKeySlotField, kEnabledCountField, kDisabledCountField})
-        GetDlgItem(field).mText = "-";
+        GetDlgItem(field).mText = '-';
     if (!mBufferInfo)
         return;
 
