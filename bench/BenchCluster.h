@@ -27,6 +27,13 @@ struct TBenchCluster
         record.mCycle = (record.mCycle + 1) % kCycleCount;
     }
 
+    /// Also takes away the flags that the chain has set.
+    void Advance(VIFrReceiveMsg& frame) const
+    {
+        Advance(static_cast<VIGeneralEvent&>(frame));
+        frame.mFlags = kFrDataValid;
+    }
+
     int64_t GetCycleNS() const { return mSlots * mSlotNS; }
     int64_t GetFramesPerCycle() const { return int64_t{mChannels} * mSlots * (mbBothSides ? 2 : 1); }
 

@@ -1,8 +1,9 @@
 #include "Memory.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 namespace
 {

@@ -102,7 +102,7 @@ void WholeChain(benchmark::State& state, VApplication& application, const TBench
         for (TBusRecord& record : records)
         {
             measurement.Deliver(record);
-            std::visit([&cluster](VIGeneralEvent& header) { cluster.Advance(header); }, record);
+            std::visit([&cluster](auto& typedRecord) { cluster.Advance(typedRecord); }, record);
         }
     };
     measurement.Start();

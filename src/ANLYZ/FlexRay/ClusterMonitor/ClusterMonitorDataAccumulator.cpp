@@ -139,6 +139,7 @@ void VFlexRayClusterMonitorDataAccumulator::ReadChannelTiming()
 uint32_t VFlexRayClusterMonitorDataAccumulator::BuildFromDatabase()
 {
     mState.mRecords.clear();
+    mState.mRecentRecords.clear();
     for (const VERudIva::IDBNetwork* network : MakeNetworkRange(mState.mAppChannel))
     {
         // A cluster without a side carries nothing.
@@ -194,6 +195,17 @@ void VFlexRayClusterMonitorDataAccumulator::CountCyclesUpTo(uint32_t cycle, int6
         CloseWindow();
 }
 
+ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(FlexRaySlotKey key)
+{
+    const size_t place = key.GetSlotId() * 2 + (key.GetChannelMask() == kChannelMaskB ? 1 : 0);
+    if (place >= mState.mRecentRecords.size())
+        mState.mRecentRecords.resize(place + 1);
+    TRecords::value_type*& recent = mState.mRecentRecords[place];
+    if (!recent || recent->first != key)
+        recent = &*mState.mRecords.try_emplace(key).first;
+    return recent->second;
+}
+
 void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg& frame, int64_t time)
 {
     uint32_t id = 0;
@@ -201,8 +213,8 @@ void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg&
 
     const auto count = [&](uint32_t side)
     {
-        ClusterMonitorSlotCounters& counters = mState.mRecords[FlexRaySlotKey(
-            PackedFrameId::GetSlot(id), PackedFrameId::GetBaseCycle(id), PackedFrameId::GetRepetition(id), side)];
+        ClusterMonitorSlotCounters& counters = GetCounters(FlexRaySlotKey(
+            PackedFrameId::GetSlot(id), PackedFrameId::GetBaseCycle(id), PackedFrameId::GetRepetition(id), side));
         counters.mLastCycle = frame.mCycle;
         ++counters.mFramesInCurrentWindow;
         counters.mLastReceptionTime = time;

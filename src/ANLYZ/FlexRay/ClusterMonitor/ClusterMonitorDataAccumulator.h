@@ -7,6 +7,7 @@
 
 #include <map>
 #include <mutex>
+#include <vector>
 
 struct VIFrReceiveMsg;
 
@@ -54,9 +55,13 @@ private:
         uint32_t mRate = 0;
     };
 
+    using TRecords = std::map<FlexRaySlotKey, ClusterMonitorSlotCounters>;
+
     struct TState
     {
-        std::map<FlexRaySlotKey, ClusterMonitorSlotCounters> mRecords;
+        TRecords mRecords;
+        /// By slot and side, the record that was counted last. It saves most frames the search.
+        std::vector<TRecords::value_type*> mRecentRecords;
         int64_t mLastRateTime = 0;
         /// Something was counted since the last reading.
         bool mbHasData = true;
@@ -81,6 +86,7 @@ private:
     void CountCycleStart(uint32_t cycle);
     void CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame);
     void CountCyclesUpTo(uint32_t cycle, int64_t timeNS);
+    ClusterMonitorSlotCounters& GetCounters(FlexRaySlotKey key);
     void CountInRecords(const VIFrReceiveMsg& frame, int64_t time);
     void CountInTotals(const VIFrReceiveMsg& frame, int64_t time);
     void CloseWindow();

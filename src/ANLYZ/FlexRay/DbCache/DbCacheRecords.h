@@ -9,11 +9,25 @@
 #include <memory>
 #include <type_traits>
 
+/// Most payloads are so short that a call of memcpy would cost more than the copy.
+inline void CopyPayload(uint8_t* destination, const uint8_t* source, size_t length)
+{
+    constexpr size_t kWord = sizeof(uint64_t);
+    if (length < kWord)
+    {
+        std::memmove(destination, source, length);
+        return;
+    }
+    for (size_t done = 0; done + kWord < length; done += kWord)
+        std::memmove(destination + done, source + done, kWord);
+    std::memmove(destination + length - kWord, source + length - kWord, kWord);
+}
+
 /// Copies the header of a frame or PDU and the payload bytes that it holds.
 inline void CopyHeldRecord(VIFrReceiveMsg& destination, const VIFrReceiveMsg& source)
 {
     destination.GetHeader() = source.GetHeader();
-    std::memmove(destination.mData, source.mData, source.GetHeldData().size());
+    CopyPayload(destination.mData, source.mData, source.GetHeldData().size());
 }
 
 struct TReleaseRecordObject

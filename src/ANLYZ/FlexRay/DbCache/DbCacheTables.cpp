@@ -45,6 +45,12 @@ void NumberPdus(std::vector<TDbCachePduRef>& pdus, std::vector<uint16_t>& scratc
     for (TDbCachePduRef& pdu : pdus)
         pdu.mPosition = std::lower_bound(scratchIds.begin(), end, pdu.mPduId) - scratchIds.begin();
 }
+
+[[gnu::always_inline]] inline void PrefetchStartOf(const VIFrReceiveMsg& msg)
+{
+    __builtin_prefetch(&msg);
+    __builtin_prefetch(msg.mData);
+}
 } // namespace
 
 void VDbCacheTables::Reset(uint16_t channelCount, uint8_t dataFill)
@@ -161,6 +167,31 @@ VDbCacheTables::TIndexesByCycle& VDbCacheTables::TSideTables::GetFrameIndexes(ui
         mFrameIndexes.resize(slot, empty);
     }
     return mFrameIndexes[slot - 1];
+}
+
+void VDbCacheTables::Prefetch(const std::vector<TIndexesByCycle>& slots, size_t next, uint32_t cycle) const
+{
+    // A place leads to its record, that to its PDU list and that to the PDU records. Each is asked for one slot
+    // earlier than what it leads to.
+    if (next + 3 >= slots.size())
+        return;
+    __builtin_prefetch(&slots[next + 3][cycle]);
+    if (const int32_t index = slots[next + 2][cycle]; index != kNoRecord)
+    {
+        __builtin_prefetch(&mFrames[index]);
+        PrefetchStartOf(mFrames[index].mMerged);
+    }
+    if (const int32_t index = slots[next + 1][cycle]; index != kNoRecord)
+    {
+        for (const TDbCachePduRef& pdu : mFrames[index].mPdus)
+            __builtin_prefetch(&pdu.mPosition);
+        __builtin_prefetch(mFrames[index].mPdus.data());
+    }
+    if (const int32_t index = slots[next][cycle]; index != kNoRecord)
+    {
+        for (const TDbCachePduRef& pdu : mFrames[index].mPdus)
+            PrefetchStartOf(mPdus[pdu.mPduRecordIndex].mMerged);
+    }
 }
 
 int32_t VDbCacheTables::AppendFrameRecord(uint32_t channelMask, uint32_t byteLength)

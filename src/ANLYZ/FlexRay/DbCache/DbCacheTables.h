@@ -41,6 +41,14 @@ public:
         return slot <= slots.size() ? slots[slot - 1][cycle] : kNoRecord;
     }
 
+    /// Tables too large for the processor's caches make every step of an extraction wait for memory. Frames come in
+    /// the order of their slots, so what the next ones need can be fetched ahead.
+    void PrefetchSlotsAfter(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
+    {
+        if (mFrames.size() > kFrameRecordsThatStayCached)
+            Prefetch(mChannels[appChannel - 1].mSides[side].mFrameIndexes, slot, cycle);
+    }
+
     const TDbCacheFrameRecord* FindFrameOnSide(uint16_t appChannel, NDbCache::Side side, uint32_t slot,
                                                uint32_t cycle) const;
     /// Tries the sides of the mask, A first.
@@ -57,6 +65,8 @@ public:
     const TDbCachePduRecord& GetPdu(int32_t index) const { return mPdus[index]; }
 
 private:
+    static constexpr size_t kFrameRecordsThatStayCached = 1024;
+
     using TIndexesByCycle = std::array<int32_t, kCycleCount>;
 
     struct TSideTables
@@ -75,6 +85,7 @@ private:
         std::unordered_map<const VERudIva::IFrameOrPDU*, int32_t> mFrameIndexOfObject;
     };
 
+    void Prefetch(const std::vector<TIndexesByCycle>& slots, size_t next, uint32_t cycle) const;
     int32_t AppendFrameRecord(uint32_t channelMask, uint32_t byteLength);
     /// The frame's record on this channel, which is made when there is none.
     int32_t GetFrameIndex(TChannelTables& channel, const VERudIva::IFlexRayFrame& frame);

@@ -38,7 +38,7 @@ bool ExtractPdu(VIFrReceiveMsg& pdu, const TDbCachePduLayout& layout, const VIFr
         length = available;
         pdu.mDataCount = static_cast<uint8_t>(available);
     }
-    std::memmove(pdu.mData, data.data() + layout.mOffset, length);
+    CopyPayload(pdu.mData, data.data() + layout.mOffset, length);
     return true;
 }
 } // namespace
@@ -59,7 +59,9 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
         msg.SetFlag(kFrDynamicSegment, slot > staticSlots);
 
     auto guard = mLock.HoldUpgradable();
-    int32_t index = mTables.FindFrameIndex(appChannel, GetSide(msg.GetSides()), slot, msg.mCycle);
+    const Side side = GetSide(msg.GetSides());
+    mTables.PrefetchSlotsAfter(appChannel, side, slot, msg.mCycle);
+    int32_t index = mTables.FindFrameIndex(appChannel, side, slot, msg.mCycle);
     if (index == VDbCacheTables::kNoRecord) [[unlikely]]
     {
         guard.Upgrade();

@@ -153,12 +153,24 @@ void VFlexRayChannelStatistics::Publish(const EventSink& sink)
         value->WriteSystemVariables(sink);
 }
 
-int32_t VFlexRayChannelStatistics::FindNodeIndex(const VGeneralEvent& event) const
+int32_t VFlexRayChannelStatistics::FindNodeIndex(const VGeneralEvent& event)
 {
     if (!event.IsFrFrame())
         return kNoNode;
 
+    // The PDUs of a frame and the frame itself come in a row, and have the same sender.
     const auto& record = RecordOf<VIFrReceiveMsg>(event);
+    const TReception reception = {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
+    if (reception != mLastReception)
+    {
+        mLastReception = reception;
+        mLastNodeIndex = LookUpNodeIndex(record);
+    }
+    return mLastNodeIndex;
+}
+
+int32_t VFlexRayChannelStatistics::LookUpNodeIndex(const VIFrReceiveMsg& record) const
+{
     const IFlexRayDbCache& cache = GetFlexRayDbCacheInstance();
     const VERudIva::IFlexRayFrame* frame =
         AsDbFrame(cache.GetFrame(record.mAppChannel, record.GetSlot(), record.mCycle, record.GetSides(), false));

@@ -30,10 +30,22 @@ public:
     void Publish(const EventSink& sink);
 
 private:
+    /// Tells one frame on this channel from every other.
+    struct TReception
+    {
+        bool operator==(const TReception&) const = default;
+
+        int64_t mTimeNS = 0;
+        int32_t mSlot = -1;
+        uint8_t mCycle = 0;
+        uint8_t mSides = 0;
+    };
+
     void ReadNodeNames();
     void ReadTriggeringNodes();
     void SplitNodeMaps();
-    int32_t FindNodeIndex(const VGeneralEvent& event) const;
+    int32_t FindNodeIndex(const VGeneralEvent& event);
+    int32_t LookUpNodeIndex(const VIFrReceiveMsg& record) const;
     void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
     void OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
 
@@ -51,6 +63,8 @@ private:
     std::unordered_map<uint32_t, uint32_t> mStaticNodes;
     std::array<std::unique_ptr<VFlexRayNetworkStatistics>, kStatisticValueCount> mValues;
     std::vector<std::string> mNodeNames;
+    TReception mLastReception;
+    int32_t mLastNodeIndex = kNoNode;
     uint32_t mStatisticsNumber = 0;
     uint16_t mAppChannel = 0;
     bool mbPublishing = true;
