@@ -2,6 +2,7 @@
 
 #include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 
@@ -58,4 +59,16 @@ void fnCopyFrStartCycle(mizuFlexRayStartCycle* destination, const mizuFlexRaySta
 {
     QzAssertInitializedFlexRayDll();
     *destination = *source;
+}
+
+void fnFlexRayResetStatistics(int32_t channel)
+{
+    using namespace KviNet::FlexRayCallbacks;
+
+    QzAssertInitializedFlexRayDll();
+    if (channel < 1 || channel > kMaxFlexRayChannels)
+        return;
+    const auto appChannel = static_cast<uint16_t>(channel);
+    GetFlexRayStatisticsMonitor().Reset(StatisticsNumberOfSideA(appChannel));
+    GetFlexRayStatisticsMonitor().Reset(StatisticsNumberOfSideB(appChannel));
 }

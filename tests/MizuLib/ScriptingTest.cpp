@@ -19,11 +19,15 @@ public:
     {
         ModuleTest::SetUp();
         App().SetChannelCount(2);
-        gDBLibManager.Load({{.mName = "Chassis",
-                             .mFrames = {{.mName = "Brake", .mSlots = {{5, 1, 4}}, .mSignals = {{.mName = "Force", .mStartBit = 8, .mStartValue = 7}}},
-                                         {.mName = "Body", .mSlots = {{7}}, .mPdus = {{"Doors", 16}}}},
-                             .mPdus = {{.mName = "Doors", .mId = 2050, .mLength = 2, .mSignals = {{.mName = "Left", .mStartValue = 3}}}}},
-                            {.mName = "Other", .mChannels = {}, .mbFlexRay = false}});
+        gDBLibManager.Load(
+            {{.mName = "Chassis",
+              .mFrames = {{.mName = "Brake",
+                           .mSlots = {{5, 1, 4}},
+                           .mSignals = {{.mName = "Force", .mStartBit = 8, .mStartValue = 7}}},
+                          {.mName = "Body", .mSlots = {{7}}, .mPdus = {{"Doors", 16}}}},
+              .mPdus =
+                  {{.mName = "Doors", .mId = 2050, .mLength = 2, .mSignals = {{.mName = "Left", .mStartValue = 3}}}}},
+             {.mName = "Other", .mChannels = {}, .mbFlexRay = false}});
         mChassis = gDBLibManager.GetDBNetwork("Chassis");
     }
 
@@ -49,8 +53,9 @@ struct VRecordingNode final : VScriptNode
     void Send(VIGeneralEvent& record) override
     {
         const TTraceColors* colors = GetSelectedColors();
-        mSent.push_back(Sprintf("%d at %d", static_cast<int>(record.mType), record.mTimeNS) +
-                        (colors && colors->mbValid ? Sprintf(" in %x on %x", colors->mForeground, colors->mBackground) : ""));
+        mSent.push_back(
+            Sprintf("%d at %d", static_cast<int>(record.mType), record.mTimeNS) +
+            (colors && colors->mbValid ? Sprintf(" in %x on %x", colors->mForeground, colors->mBackground) : ""));
     }
 
     bool mbHasReceiver = true;
@@ -123,7 +128,8 @@ TEST_F(ScriptingTest, AFrameIsLookedUpWithItsTimingCompleted)
 
     msg.mAppChannel = 1;
     msg.mBaseCycle = 0;
-    EXPECT_EQ(Outcome(fnGetDbLookupFrFrameDb(mChassis, &msg)), "DBLookup: FlexRay frame with slot ID 5 not found in database 'Chassis'");
+    EXPECT_EQ(Outcome(fnGetDbLookupFrFrameDb(mChassis, &msg)),
+              "DBLookup: FlexRay frame with slot ID 5 not found in database 'Chassis'");
 }
 
 TEST_F(ScriptingTest, APduIsLookedUpByTheIdOfItsRecordOrElseOfItsStructure)
@@ -131,7 +137,8 @@ TEST_F(ScriptingTest, APduIsLookedUpByTheIdOfItsRecordOrElseOfItsStructure)
     mizuFlexRayEvent msg{.mAppChannel = 1, .mSlot = 2050};
     EXPECT_EQ(Outcome(fnGetDbLookupFrPdu(&msg)), "Doors");
     msg.mSlot = 7;
-    EXPECT_EQ(Outcome(fnGetDbLookupFrPduDb(mChassis, &msg)), "DBLookup: FlexRay pdu with frame ID 7 not found in database 'Chassis'");
+    EXPECT_EQ(Outcome(fnGetDbLookupFrPduDb(mChassis, &msg)),
+              "DBLookup: FlexRay pdu with frame ID 7 not found in database 'Chassis'");
 
     VIFrReceiveMsg record = MakePduRecord(2050);
     msg.mRecord = &record;
@@ -221,7 +228,8 @@ TEST_F(ScriptingTest, FramesAndErrorsGoOutInTheirColoursAtTheCurrentTime)
     fnOutput_FlexRayStartCycle(&cycle);
     node.LeaveHandler();
     fnOutput_FlexRayError(&error);
-    EXPECT_EQ(node.mSent, (Texts{"1207 at 500", "1207 at 500 in ffffff on 2", "1211 at 500 in 3 on 4", "1212 at 500", "1213 at 500", "1211 at 500"}));
+    EXPECT_EQ(node.mSent, (Texts{"1207 at 500", "1207 at 500 in ffffff on 2", "1211 at 500 in 3 on 4", "1212 at 500",
+                                 "1213 at 500", "1211 at 500"}));
 }
 
 TEST_F(ScriptingTest, ColoursCanBeRefused)

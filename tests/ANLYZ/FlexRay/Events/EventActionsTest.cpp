@@ -31,7 +31,10 @@ struct VCountingGatherer final : VSignalGatherer, ISignalGathererNode
 
     VSignalGatherer& GetGatherer() override { return *this; }
     bool IsAttachedTo(const ISignalGathererNode&) const override { return mbWorking; }
-    void GatherMessage(const VEventAccessor& accessor) override { mGathered.push_back(accessor.GetEvent().GetEventType()); }
+    void GatherMessage(const VEventAccessor& accessor) override
+    {
+        mGathered.push_back(accessor.GetEvent().GetEventType());
+    }
     HRESULT GetLastStatSignal(const VEventAccessor&, GathererStatistic statistic, uint64_t& value) override
     {
         value = 100 + static_cast<uint64_t>(statistic);
@@ -156,7 +159,8 @@ TEST_F(EventActionsTest, OnlyValidDataReachesTheSignalWindows)
         int mCount = 0;
     };
 
-    for (const uint32_t flags : {kFrDataValid, 0u, kFrDataValid | kFrError, kFrDataValid | kFrNullFrame, kFrDataValid | kFrNoFrame})
+    for (const uint32_t flags :
+         {kFrDataValid, 0u, kFrDataValid | kFrError, kFrDataValid | kFrNullFrame, kFrDataValid | kFrNoFrame})
     {
         VIFrReceiveMsg record = MakeFrameRecord({.mFlags = flags, .mData = {1, 2, 3}});
         VFrReceiveMsg frame(&record, nullptr);
@@ -192,7 +196,8 @@ TEST_F(EventActionsTest, FramesAreCountedUnderTheirPackedId)
         std::vector<std::vector<int64_t>> mCalls;
     } consumer;
 
-    for (VIFrReceiveMsg record : {MakeBrakeRecord(), MakePduRecord(kDoorsId), MakeFrameRecord({.mSlot = 99, .mChannelMask = 2, .mTimeNS = 70'000})})
+    for (VIFrReceiveMsg record : {MakeBrakeRecord(), MakePduRecord(kDoorsId),
+                                  MakeFrameRecord({.mSlot = 99, .mChannelMask = 2, .mTimeNS = 70'000})})
         VFrReceiveMsg(&record, nullptr).StatisticAction(consumer);
     EXPECT_EQ(consumer.mCalls, (decltype(consumer.mCalls){{1, 1, 0x02010005, 0, 0}, {1, 2, 0x00C00063, 0, 7}}));
 }

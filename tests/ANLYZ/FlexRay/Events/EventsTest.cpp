@@ -49,7 +49,7 @@ TNetworkDescription EventsTest::MakeNetwork()
                    .mId = 2052,
                    .mSignals = {{.mName = "Sample"}},
                    .mServiceType = VERudIva::kServiceOther,
-                   .mXcp = VERudIva::TXcpSettings{VERudIva::TXcpTransport{}}}},
+                   .mXcp = VERudIva::TXcpSettings{VERudIva::TXcpTransport{}, std::vector<VERudIva::TXcpDto>{}}}},
         .mClusterName = "Cluster1",
     };
 }
@@ -61,7 +61,8 @@ VIFrReceiveMsg EventsTest::MakeBrakeRecord()
 
 VIFrReceiveMsg EventsTest::MakeBodyRecord(size_t validBytes)
 {
-    VIFrReceiveMsg record = MakeFrameRecord({.mSlot = kBodySlot, .mFlags = kFrDataValid | kFrRawFrame, .mData = {9, 0, 1, 2, 0, 0, 3, 0}});
+    VIFrReceiveMsg record =
+        MakeFrameRecord({.mSlot = kBodySlot, .mFlags = kFrDataValid | kFrRawFrame, .mData = {9, 0, 1, 2, 0, 0, 3, 0}});
     record.mDataCount = static_cast<uint8_t>(validBytes);
     return record;
 }

@@ -42,7 +42,8 @@ std::string Line(const VGeneralEvent& event, NumberBase base = NumberBase::kDeci
 Texts Details(const VGeneralEvent& event);
 VTraceDisplayAttributes Attributes(const VGeneralEvent& event);
 
-template <class TEvent> std::string TextBlock(const TEvent& event, NumberBase base = NumberBase::kDecimal)
+template <class TEvent>
+std::string TextBlock(const TEvent& event, NumberBase base = NumberBase::kDecimal)
 {
     std::vector<char> buffer(10000, '#');
     if constexpr (std::is_same_v<TEvent, VFrReceiveMsg>)

@@ -24,11 +24,27 @@ TEST_F(FrameDetailsTest, TheDetailViewOfAFrame)
     record.mFlags |= kFrStartup | kFrError;
     record.mHeaderCrc = 77;
     record.mCtrlData.mFrameState = 0x0002;
-    EXPECT_EQ(Details(VFrReceiveMsg(&record, nullptr)),
-              (Texts{"[FlexRay Data Frame]", "Channel=FR 1 A", "Slot=5", "Cycle=17", "SUPFI=1", "SYNC=0", "Length (Byte)=4",
-                     "Header CRC=77", "Frame CRC=0", "Error(s)=Content Error ", "[Database Settings]", "Name=Brake", "Type=NM",
-                     "Cluster=Cluster1", "Slot=5", "Base Cycle=1", "Cycle Rep.=4", "Long Name=Brake state", "Comment=Front axle",
-                     "[Data]", "0:=4 from 1"}));
+    EXPECT_EQ(Details(VFrReceiveMsg(&record, nullptr)), (Texts{"[FlexRay Data Frame]",
+                                                               "Channel=FR 1 A",
+                                                               "Slot=5",
+                                                               "Cycle=17",
+                                                               "SUPFI=1",
+                                                               "SYNC=0",
+                                                               "Length (Byte)=4",
+                                                               "Header CRC=77",
+                                                               "Frame CRC=0",
+                                                               "Error(s)=Content Error ",
+                                                               "[Database Settings]",
+                                                               "Name=Brake",
+                                                               "Type=NM",
+                                                               "Cluster=Cluster1",
+                                                               "Slot=5",
+                                                               "Base Cycle=1",
+                                                               "Cycle Rep.=4",
+                                                               "Long Name=Brake state",
+                                                               "Comment=Front axle",
+                                                               "[Data]",
+                                                               "0:=4 from 1"}));
 
     record = MakeFrameRecord({.mSlot = 99, .mFlags = kFrNullFrame, .mData = {1}});
     const Texts nullFrame = Details(VFrReceiveMsg(&record, nullptr));
@@ -42,9 +58,10 @@ TEST_F(FrameDetailsTest, TheDetailViewOfAPduEndsWithItsDataAndFrames)
     std::iota(data.begin(), data.end(), 100);
     VIFrReceiveMsg record = MakePduRecord(kDoorsId, {.mSlot = kBodySlot, .mData = data});
     const VFrReceiveMsg pdu(&record, nullptr);
-    Texts expected{"[FlexRay PDU]", "Channel=FR 1 A", "Slot=7", "Cycle=0", "Length (Byte)=20", "[Database Settings]", "Name=Doors",
-                   "Type=APPLICATION", "Cluster=Cluster1", "Long Name=", "Comment=", "[Data]", "0:=10 from 100", "10:=10 from 110",
-                   "[Frames]", "Body="};
+    Texts expected{"[FlexRay PDU]",    "Channel=FR 1 A",      "Slot=7",     "Cycle=0",
+                   "Length (Byte)=20", "[Database Settings]", "Name=Doors", "Type=APPLICATION",
+                   "Cluster=Cluster1", "Long Name=",          "Comment=",   "[Data]",
+                   "0:=10 from 100",   "10:=10 from 110",     "[Frames]",   "Body="};
     EXPECT_EQ(Details(pdu), expected);
 
     gIsHex = true;
@@ -62,18 +79,12 @@ TEST_F(FrameDetailsTest, TheTextOfAFrameListsItsPdusAndTheSignalsInItsValidData)
                   Columns("Time          : 0.002500", "Name        : Body") +
                   Columns("Channel       : FR 1 A", "Type        : APPLICATION") +
                   Columns("Slot          : 7", "Cluster     : Cluster1") +
-                  Columns("Cycle         : 0", "Slot        : 7") +
-                  Columns("SUPFI         : 0", "Base Cycle  : 0") +
-                  Columns("SYNC          : 0", "Cycle Rep.  : 1") +
-                  Columns("Length (Byte) : 8", "Long Name   : ") +
-                  Columns("Header CRC    : 0", "Description : ") +
-                  Columns("Frame CRC     : 0", "  ") + "\n" +
-                  Columns("Data:", "") + "\n" +
-                  Columns(kDigits, "PDUs") +
-                  Columns(std::string(44, '-'), std::string(43, '-')) +
-                  Columns("000: 009 000 001 002 ", "Doors") +
-                  Columns("", "Lights") +
-                  "\n\nSignals:\n\nRight\nLeft\nAlive");
+                  Columns("Cycle         : 0", "Slot        : 7") + Columns("SUPFI         : 0", "Base Cycle  : 0") +
+                  Columns("SYNC          : 0", "Cycle Rep.  : 1") + Columns("Length (Byte) : 8", "Long Name   : ") +
+                  Columns("Header CRC    : 0", "Description : ") + Columns("Frame CRC     : 0", "  ") + "\n" +
+                  Columns("Data:", "") + "\n" + Columns(kDigits, "PDUs") +
+                  Columns(std::string(44, '-'), std::string(43, '-')) + Columns("000: 009 000 001 002 ", "Doors") +
+                  Columns("", "Lights") + "\n\nSignals:\n\nRight\nLeft\nAlive");
 }
 
 TEST_F(FrameDetailsTest, TheTextOfAPduListsItsFrames)
@@ -84,12 +95,9 @@ TEST_F(FrameDetailsTest, TheTextOfAPduListsItsFrames)
                   Columns("Time          : 0.000000", "Name        : Doors") +
                   Columns("Channel       : FR 1 A", "Type        : APPLICATION") +
                   Columns("Slot          : 7", "Cluster     : Cluster1") +
-                  Columns("Cycle         : 0", "Long Name   : ") +
-                  Columns("Length (Byte) : 1", "Description : ") + "\n" +
-                  Columns("Data:", "") + "\n" +
-                  Columns(kDigits, "Frames") +
-                  Columns(std::string(44, '-'), std::string(43, '-')) +
-                  Columns("000: 001 ", "Body") +
+                  Columns("Cycle         : 0", "Long Name   : ") + Columns("Length (Byte) : 1", "Description : ") +
+                  "\n" + Columns("Data:", "") + "\n" + Columns(kDigits, "Frames") +
+                  Columns(std::string(44, '-'), std::string(43, '-')) + Columns("000: 001 ", "Body") +
                   "\n\nSignals:\n\nRight");
 }
 
@@ -107,7 +115,9 @@ TEST_F(FrameDetailsTest, TheHexTextOfAnUnknownFrameEndsWithItsData)
 
 TEST_F(FrameDetailsTest, TheTextIsCutAtItsCapacity)
 {
-    gDBLibManager.Load({{.mName = "Net", .mFrames = {{.mName = "F", .mSlots = {{1}}, .mSignals = {{.mName = std::string(9000, 's')}}}}}});
+    gDBLibManager.Load(
+        {{.mName = "Net",
+          .mFrames = {{.mName = "F", .mSlots = {{1}}, .mSignals = {{.mName = std::string(9000, 's')}}}}}});
     VIFrReceiveMsg record = MakeFrameRecord({.mData = {1}});
     EXPECT_EQ(TextBlock(VFrReceiveMsg(&record, nullptr)).size(), 8000u);
 }

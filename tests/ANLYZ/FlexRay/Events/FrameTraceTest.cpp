@@ -33,10 +33,13 @@ TEST_F(FrameTraceTest, AFrameFillsItsColumns)
     record.mHeaderCrc = 1234;
     record.mFrameCrcWord = 0x000102FF;
     record.mFrameLengthNS = 20'000;
-    ExpectCells(record, {{0, "1.500000"}, {1, "FR 1 A"}, {2, " 5 [ 1, 4]"}, {3, "Brake"}, {4, kNoItem}, {5, "TxRq"}, {6, "4"},
-        {7, "  1  21  44   1"}, {12, "0.250000"}, {16, "Data Frame"}, {17, "VAL "}, {18, "17"}, {19, "0x20"}, {22, "1"}, {25, "0"},
-        {26, "1234"}, {31, "Esp, Abs"}, {32, "Backbone"}, {33, "Chassis"}, {35, "1.499980"}, {39, "258"}, {40, "1"}, {41, "0"},
-        {42, kNoItem}, {43, "1"}, {44, "NM"}, {50, "..,."}, {60, kNoItem}});
+    ExpectCells(record, {{0, "1.500000"},  {1, "FR 1 A"},      {2, " 5 [ 1, 4]"}, {3, "Brake"},
+                         {4, kNoItem},     {5, "TxRq"},        {6, "4"},          {7, "  1  21  44   1"},
+                         {12, "0.250000"}, {16, "Data Frame"}, {17, "VAL "},      {18, "17"},
+                         {19, "0x20"},     {22, "1"},          {25, "0"},         {26, "1234"},
+                         {31, "Esp, Abs"}, {32, "Backbone"},   {33, "Chassis"},   {35, "1.499980"},
+                         {39, "258"},      {40, "1"},          {41, "0"},         {42, kNoItem},
+                         {43, "1"},        {44, "NM"},         {50, "..,."},      {60, kNoItem}});
 
     VTraceControlLineItem id;
     VFrReceiveMsg(&record, nullptr).GetItem(kId, id);
@@ -47,11 +50,26 @@ TEST_F(FrameTraceTest, AFrameFillsItsColumns)
 
 TEST_F(FrameTraceTest, ColumnsThatDoNotApplyStayEmpty)
 {
-    VIFrReceiveMsg record = MakeFrameRecord({.mSlot = 99, .mCycle = 64, .mChannelMask = 0x83, .mFlags = kFrNullFrame | kFrNM});
+    VIFrReceiveMsg record =
+        MakeFrameRecord({.mSlot = 99, .mCycle = 64, .mChannelMask = 0x83, .mFlags = kFrNullFrame | kFrNM});
     record.mByteCount = 10;
     record.mDirection = 3;
-    ExpectCells(record, {{1, "FR 1 AB"}, {2, "99"}, {3, ""}, {5, ""}, {6, "10"}, {16, "Null Frame"}, {18, ""}, {25, "1"}, {26, kNoItem},
-        {31, ""}, {32, ""}, {33, kNoItem}, {35, kNoItem}, {39, kNoItem}, {40, "0"}, {44, ""}});
+    ExpectCells(record, {{1, "FR 1 AB"},
+                         {2, "99"},
+                         {3, ""},
+                         {5, ""},
+                         {6, "10"},
+                         {16, "Null Frame"},
+                         {18, ""},
+                         {25, "1"},
+                         {26, kNoItem},
+                         {31, ""},
+                         {32, ""},
+                         {33, kNoItem},
+                         {35, kNoItem},
+                         {39, kNoItem},
+                         {40, "0"},
+                         {44, ""}});
 
     record.mFlags |= kFrError | kFrSpy;
     record.mDataCount = 8;
@@ -127,7 +145,8 @@ TEST_F(FrameTraceTest, TheNameOfARawFrameDependsOnTheFibexFormat)
         VIFrReceiveMsg record = MakeBodyRecord();
         record.mCycle = c.mCycle;
         EXPECT_EQ(CellOf(record, kName), c.mTraceName);
-        EXPECT_NE(Line(VFrReceiveMsg(&record, nullptr)).find(" 0 " + c.mLogName + "  8"), std::string::npos) << c.mLogName;
+        EXPECT_NE(Line(VFrReceiveMsg(&record, nullptr)).find(" 0 " + c.mLogName + "  8"), std::string::npos)
+            << c.mLogName;
     }
     EXPECT_EQ(CellOf(MakeFrameRecord({.mSlot = 12}), kName), "Twin (10,12)");
 }
@@ -185,7 +204,8 @@ TEST_F(FrameTraceTest, TheOneLineTextHoldsEveryField)
     record.mFrameLengthNS = 900;
     const VFrReceiveMsg frame(&record, nullptr);
     EXPECT_EQ(Line(frame), "Fr RMSG  0 11 1 1 5 17 Rx 0 32770 5  32  255 Brake  4  4   1  21  44   1 16  1  900 ");
-    EXPECT_EQ(Line(frame, NumberBase{16}), "Fr RMSG  0 11 1 1 5 11 Rx 0 8002 5  20  ff Brake  4  4 01 15 2c 01 10  1  900 ");
+    EXPECT_EQ(Line(frame, NumberBase{16}),
+              "Fr RMSG  0 11 1 1 5 11 Rx 0 8002 5  20  ff Brake  4  4 01 15 2c 01 10  1  900 ");
 
     record = MakePduRecord(kLightsId, {.mSlot = kBodySlot, .mData = {10}});
     EXPECT_EQ(Line(frame, NumberBase::kHex), "Fr PDU   0 0 1 1 7 0 Rx 0 30002 5  20  0 Lights  1  1 0a 0  0  0   4");

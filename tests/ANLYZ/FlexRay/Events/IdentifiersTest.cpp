@@ -9,11 +9,13 @@ using IdentifiersTest = ModuleTest;
 TEST_F(IdentifiersTest, ErrorsOfAllControllersHaveACommonType)
 {
     const std::pair<VIFrError::VCtrlData, int> cases[] = {
-        {{1, 5}, -1},           {{3, 5}, 30},          {{4, 0}, 0},           {{4, 13}, 13},
-        {{4, 14, 3}, 14},       {{4, 14, 0x110002}, 15}, {{4, 15, 1}, 16},    {{4, 15, 2}, 17},
-        {{4, 16}, -1},          {{5, 0}, 2},           {{5, 1}, 3},           {{5, 2}, 4},
-        {{5, 3}, 5},            {{5, 6}, 25},          {{5, 7}, -1},          {{5, 4, 0xF}, 21},
-        {{5, 4, 0xE}, 23},      {{5, 4, 0xA}, 22},     {{5, 4, 8}, 24},       {{5, 4, 0}, -1},
+        {{1, 5}, -1},      {{3, 5}, 30},      {{4, 0}, 0},
+        {{4, 13}, 13},     {{4, 14, 3}, 14},  {{4, 14, 0x110002}, 15},
+        {{4, 15, 1}, 16},  {{4, 15, 2}, 17},  {{4, 16}, -1},
+        {{5, 0}, 2},       {{5, 1}, 3},       {{5, 2}, 4},
+        {{5, 3}, 5},       {{5, 6}, 25},      {{5, 7}, -1},
+        {{5, 4, 0xF}, 21}, {{5, 4, 0xE}, 23}, {{5, 4, 0xA}, 22},
+        {{5, 4, 8}, 24},   {{5, 4, 0}, -1},
     };
     for (const auto& [data, type] : cases)
     {
@@ -25,8 +27,9 @@ TEST_F(IdentifiersTest, ErrorsOfAllControllersHaveACommonType)
 
 TEST_F(IdentifiersTest, TheFirstInterruptFlagInRankDecides)
 {
-    const std::pair<uint32_t, int> ranking[] = {{0x10000, 18},   {0x1000000, 19}, {0x200, 9}, {0x400, 10},   {0x20000, 16},
-                                                {0x2000000, 17}, {0x800, 20},     {0x40, 6},  {0x40000, 14}, {0x4000000, 15}};
+    const std::pair<uint32_t, int> ranking[] = {{0x10000, 18}, {0x1000000, 19}, {0x200, 9},  {0x400, 10},
+                                                {0x20000, 16}, {0x2000000, 17}, {0x800, 20}, {0x40, 6},
+                                                {0x40000, 14}, {0x4000000, 15}};
     VIFrError record = MakeErrorRecord({5, 5, 0xFFFFFFFF});
     for (const auto& [flag, type] : ranking)
     {
@@ -41,8 +44,12 @@ TEST_F(IdentifiersTest, StatusRecordsHaveAPocState)
     using Poc = VFlexRayPOCStateIdentifier;
     // Sync state, kind, value, flags.
     const std::pair<VIFrStatus::VCtrlData, int> cases[] = {
-        {{0, 5, 43}, 43}, {{0, 5, 2, 0x80}, 0x102}, {{0, 5, 6, 0x80}, -1}, {{0, 5, 100}, -1}, {{0, 6}, 100}, {{1, 0}, 2},
-        {{0, 2}, 3},      {{2, 3}, -2},             {{3, 4}, -1},          {{1, 1}, -1},      {{1, 7}, -1},
+        {{0, 5, 43}, 43},      {{0, 5, 2, 0x80}, 0x102},
+        {{0, 5, 6, 0x80}, -1}, {{0, 5, 100}, -1},
+        {{0, 6}, 100},         {{1, 0}, 2},
+        {{0, 2}, 3},           {{2, 3}, -2},
+        {{3, 4}, -1},          {{1, 1}, -1},
+        {{1, 7}, -1},
     };
     for (const auto& [data, state] : cases)
     {

@@ -25,7 +25,8 @@ TBytes Log(const VGeneralEvent& event)
     return {bytes.begin(), bytes.end()};
 }
 
-template <class TRecord> TRecord WithHeader(TRecord record)
+template <class TRecord>
+TRecord WithHeader(TRecord record)
 {
     record.mTimeNS = 0x0102030405;
     record.mAppChannel = 3;
@@ -38,8 +39,16 @@ template <class TRecord> TRecord WithHeader(TRecord record)
 /// The object of a record `WithHeader`; every byte that no field names is 0.
 TBytes Object(uint32_t type, size_t size, std::vector<TField> fields)
 {
-    fields.insert(fields.end(), {{4, 2, 32}, {6, 2, 1}, {8, 4, size}, {12, 4, type}, {16, 4, 2}, {24, 8, 0x0102030405},
-                                 {32, 2, 3}, {36, 2, 2}, {40, 4, 0x1234}, {44, 4, 2}});
+    fields.insert(fields.end(), {{4, 2, 32},
+                                 {6, 2, 1},
+                                 {8, 4, size},
+                                 {12, 4, type},
+                                 {16, 4, 2},
+                                 {24, 8, 0x0102030405},
+                                 {32, 2, 3},
+                                 {36, 2, 2},
+                                 {40, 4, 0x1234},
+                                 {44, 4, 2}});
     TBytes bytes{'L', 'O', 'B', 'J'};
     bytes.resize(size);
     for (const TField& field : fields)
@@ -54,8 +63,9 @@ TBytes Object(uint32_t type, size_t size, std::vector<TField> fields)
 TEST_F(LogObjectsTest, Error)
 {
     VIFrError record = WithHeader(MakeErrorRecord({5, 6, 7, 8, 0xA0000009}));
-    EXPECT_EQ(Log(VFrError(&record, nullptr)),
-              Object(47, 72, {{34, 2, 2}, {38, 1, 33}, {48, 4, 5}, {52, 4, 6}, {56, 4, 7}, {60, 4, 8}, {64, 4, 0xA0000009}}));
+    EXPECT_EQ(
+        Log(VFrError(&record, nullptr)),
+        Object(47, 72, {{34, 2, 2}, {38, 1, 33}, {48, 4, 5}, {52, 4, 6}, {56, 4, 7}, {60, 4, 8}, {64, 4, 0xA0000009}}));
 }
 
 TEST_F(LogObjectsTest, Status)
@@ -64,8 +74,15 @@ TEST_F(LogObjectsTest, Status)
     record.mCtrlData = {1, 5, 34, 0x40, 0x1F, -1};
     record.mSymbol = 4;
     record.mWakeupState = 0x80000000;
-    EXPECT_EQ(Log(VFrStatus(&record, nullptr)),
-              Object(48, 104, {{34, 2, 2}, {38, 1, 33}, {48, 4, 0x80000000}, {52, 4, 1}, {56, 4, 5}, {60, 4, 34}, {64, 4, 0x1F0040}, {68, 2, 4}}));
+    EXPECT_EQ(Log(VFrStatus(&record, nullptr)), Object(48, 104,
+                                                       {{34, 2, 2},
+                                                        {38, 1, 33},
+                                                        {48, 4, 0x80000000},
+                                                        {52, 4, 1},
+                                                        {56, 4, 5},
+                                                        {60, 4, 34},
+                                                        {64, 4, 0x1F0040},
+                                                        {68, 2, 4}}));
 }
 
 TEST_F(LogObjectsTest, StartOfCycle)
@@ -76,9 +93,19 @@ TEST_F(LogObjectsTest, StartOfCycle)
     record.mNmVectorLength = 12;
     record.mNmVector[0] = 0xA1;
     record.mNmVector[11] = 0xAC;
-    EXPECT_EQ(Log(VFrStartCycle(&record, nullptr)),
-              Object(49, 96, {{34, 2, 2}, {38, 1, 2}, {39, 1, 33}, {48, 2, 12}, {50, 1, 0xA1}, {61, 1, 0xAC}, {64, 4, 5},
-                              {68, 4, 0xFFFFFFFE}, {72, 4, 7}, {76, 4, 8}, {80, 4, 9}, {84, 4, 10}}));
+    EXPECT_EQ(Log(VFrStartCycle(&record, nullptr)), Object(49, 96,
+                                                           {{34, 2, 2},
+                                                            {38, 1, 2},
+                                                            {39, 1, 33},
+                                                            {48, 2, 12},
+                                                            {50, 1, 0xA1},
+                                                            {61, 1, 0xAC},
+                                                            {64, 4, 5},
+                                                            {68, 4, 0xFFFFFFFE},
+                                                            {72, 4, 7},
+                                                            {76, 4, 8},
+                                                            {80, 4, 9},
+                                                            {84, 4, 10}}));
 }
 
 TEST_F(LogObjectsTest, AFrameEndsWithItsValidData)
@@ -91,9 +118,21 @@ TEST_F(LogObjectsTest, AFrameEndsWithItsValidData)
     record.mFrameLengthNS = 9000;
     record.mCarrierSlot = 5;
     const VFrReceiveMsg frame(&record, nullptr);
-    EXPECT_EQ(Log(frame), Object(66, 119, {{34, 2, 1}, {38, 2, 1}, {48, 2, 300}, {52, 2, 0x7FF}, {54, 2, 4}, {56, 2, 3}, {58, 2, 33},
-                                           {60, 4, 5}, {64, 4, 0x20}, {68, 4, 0x8000}, {76, 4, 0xABCDEF}, {80, 4, 9000}, {88, 2, 5},
-                                           {116, 3, 0x030201}}));
+    EXPECT_EQ(Log(frame), Object(66, 119,
+                                 {{34, 2, 1},
+                                  {38, 2, 1},
+                                  {48, 2, 300},
+                                  {52, 2, 0x7FF},
+                                  {54, 2, 4},
+                                  {56, 2, 3},
+                                  {58, 2, 33},
+                                  {60, 4, 5},
+                                  {64, 4, 0x20},
+                                  {68, 4, 0x8000},
+                                  {76, 4, 0xABCDEF},
+                                  {80, 4, 9000},
+                                  {88, 2, 5},
+                                  {116, 3, 0x030201}}));
 
     record.mDataCount = 0;
     EXPECT_EQ(Log(frame).size(), 116u);

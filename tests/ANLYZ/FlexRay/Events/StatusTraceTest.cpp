@@ -26,18 +26,29 @@ TEST_F(StatusTraceTest, AnErrorIsDescribedByControllerAndCode)
         {{4, 1}, "FlexCard Overflow Error"},
         {{4, 2, 7}, "WAKEUP state entered"},
         {{4, 2, 8}, "Unknown CC state entered"},
-        {{4, 3, 0xF4321}, "Sync Frames Below Minimum: Sync frames in even cycles on channel A/B: 1/2, Sync frames in odd cycles on channel A/B: 3/4"},
-        {{4, 5, 0x4321B}, "Missing Offset Correction, Missing Rate Correction, Rate Correction Limit Reached: Sync frames in even cycles on channel A/B: 1/2, Sync frames in odd cycles on channel A/B: 3/4"},
-        {{4, 5, 0xF0}, "Sync frames in even cycles on channel A/B: 15/0, Sync frames in odd cycles on channel A/B: 0/0"},
+        {{4, 3, 0xF4321},
+         "Sync Frames Below Minimum: Sync frames in even cycles on channel A/B: 1/2, Sync frames in odd cycles on "
+         "channel A/B: 3/4"},
+        {{4, 5, 0x4321B},
+         "Missing Offset Correction, Missing Rate Correction, Rate Correction Limit Reached: Sync frames in even "
+         "cycles on channel A/B: 1/2, Sync frames in odd cycles on channel A/B: 3/4"},
+        {{4, 5, 0xF0},
+         "Sync frames in even cycles on channel A/B: 15/0, Sync frames in odd cycles on channel A/B: 0/0"},
         {{4, 10}, "Illegal Output Buffer Access"},
         {{4, 12, 0x110003}, "Content Error in slot 17 on channel A&B"},
         {{4, 15, 4}, "Latest Transmit Violation Error in slot 0 on channel unknown"},
         {{4, 16}, "unknown error"},
         {{5, 0, 2}, "POC Comm. Halt"},
         {{5, 0, 3}, ""},
-        {{5, 2, 0x4321}, "Sync. frames overflow: Sync. frames in even cycles on channel A/B: 1/2, sync. frames in odd cycles on channel A/B: 3/4"},
-        {{5, 3, 4, 0x10007, 0x4321}, "Offset correction limit reached: Sync. frames in even cycles on channel A/B: 1/2, sync. frames in odd cycles on channel A/B: 3/4, Clock Corr. Failed Counter: 7"},
-        {{5, 4, 0xF}, "NIT failure ( Slot Boundary Violation Channel A Slot Boundary Violation Channel B Syntax Error Channel A Syntax Error Channel B)"},
+        {{5, 2, 0x4321},
+         "Sync. frames overflow: Sync. frames in even cycles on channel A/B: 1/2, sync. frames in odd cycles on "
+         "channel A/B: 3/4"},
+        {{5, 3, 4, 0x10007, 0x4321},
+         "Offset correction limit reached: Sync. frames in even cycles on channel A/B: 1/2, sync. frames in odd cycles "
+         "on channel A/B: 3/4, Clock Corr. Failed Counter: 7"},
+        {{5, 4, 0xF},
+         "NIT failure ( Slot Boundary Violation Channel A Slot Boundary Violation Channel B Syntax Error Channel A "
+         "Syntax Error Channel B)"},
         {{5, 5, 0x4010840}, "CC error (PERR MHF EDA TABB )"},
         {{5, 6}, "Driver receive queue overflow"},
         {{5, 7}, "unknown error"},
@@ -55,7 +66,9 @@ TEST_F(StatusTraceTest, AnErrorAsLineAndAsBlock)
         {{1, 0xA}, "\n\nError: 0x0000000a\n"},
         {{4, 0}, "Invalid error number #0\n"},
         {{4, 2, 3}, "POC error mode changed to Normal Passive\n"},
-        {{4, 5, 0x43219}, "CC clock correction failure. Details: missing rate correction\nmissing offset correction\nSync. frames count:\n   SyncFramesEvenA : 1\n   SyncFramesEvenB : 2\n   SyncFramesOddA  : 3\n   SyncFramesOddB  : 4\n"},
+        {{4, 5, 0x43219},
+         "CC clock correction failure. Details: missing rate correction\nmissing offset correction\nSync. frames "
+         "count:\n   SyncFramesEvenA : 1\n   SyncFramesEvenB : 2\n   SyncFramesOddA  : 3\n   SyncFramesOddB  : 4\n"},
         {{4, 11, 0x110003}, "CC syntax error\n   Channel:AB\n   Slot:17\n"},
         {{4, 16}, "Invalid error number #16\n"},
         {{5, 1}, ""},
@@ -88,7 +101,11 @@ TEST_F(StatusTraceTest, AStatusIsDescribedByKindSymbolWakeupAndState)
     };
     const TCase cases[] = {
         {{0, 6, 0, 0, 0, 2'048'000'003}, 1, 0, "HWSync", "Sync. pulse time = 2.048000 s, source = 3"},
-        {{0, 7, 0x85, 0, 0, 0x30000}, 0, 0, "Status", "Trigger on port mask 3: Start of cycle End of slot Trigger Input"},
+        {{0, 7, 0x85, 0, 0, 0x30000},
+         0,
+         0,
+         "Status",
+         "Trigger on port mask 3: Start of cycle End of slot Trigger Input"},
         {{0, 5}, 2, 1, "Symbol", "MTS (media test symbol)"},
         {{0, 3, 0x1001E}, 4, 0, "Symbol", "Symbol length = 30"},
         {{0, 3}, 4, 0, "Symbol", "unspecified symbol"},
@@ -131,7 +148,8 @@ TEST_F(StatusTraceTest, AStatusAsLineAndAsBlock)
     record.mCtrlData = {7, VIFrStatus::kKindAnalyser, 0x1001E, 0x40};
     record.mSymbol = VIFrStatus::kSymbolOther;
     EXPECT_EQ(cells(), (Texts{kNoItem, kNoItem, ""}));
-    EXPECT_EQ(TextBlock(status), "\nChannel        : FR AB\nSynchronization: Unknown\nSymbol length  : 30, possible CAS");
+    EXPECT_EQ(TextBlock(status),
+              "\nChannel        : FR AB\nSynchronization: Unknown\nSymbol length  : 30, possible CAS");
 }
 
 TEST_F(StatusTraceTest, ACycleStartShowsItsNmVectorAndCorrections)
@@ -140,8 +158,9 @@ TEST_F(StatusTraceTest, ACycleStartShowsItsNmVectorAndCorrections)
     const VFrStartCycle cycle(&record, nullptr);
     EXPECT_EQ(Cell(cycle, kEventKind), "Cycle Start");
     EXPECT_EQ(Cell(cycle, kDataText), "A.");
-    EXPECT_EQ(Sublines(cycle), (Texts{"NM Vector| 65  11|", "Offset correction|30|Microticks", "Rate correction|-2|Microticks",
-                                      "Correction failed counter|4|", "Passive to active counter|5|"}));
+    EXPECT_EQ(Sublines(cycle),
+              (Texts{"NM Vector| 65  11|", "Offset correction|30|Microticks", "Rate correction|-2|Microticks",
+                     "Correction failed counter|4|", "Passive to active counter|5|"}));
     EXPECT_EQ(cycle.SublineGetLayout({{0}}), SublineLayout{6});
     EXPECT_EQ(cycle.SublineGetLayout({{4}}), SublineLayout{7});
     VTraceSublineInfo rate{{2}};
@@ -158,9 +177,10 @@ TEST_F(StatusTraceTest, ACycleStartShowsItsNmVectorAndCorrections)
     record.mCtrlData.mCtrlType = kFrCtrlAnalyser;
     record.mNmVectorLength = 0;
     EXPECT_EQ(Sublines(cycle), Texts{"NM Vector|not configured|"});
-    EXPECT_EQ(TextBlock(cycle), "\nChannel  : FR AB\nCycle    : 026\nNM Vector length: 0\nNM Vector       : not configured\n"
-                                "\nOffset correction         :0\nRate correction           :0"
-                                "\nCorrection failed counter :0\nPassive to active counter :0");
+    EXPECT_EQ(TextBlock(cycle),
+              "\nChannel  : FR AB\nCycle    : 026\nNM Vector length: 0\nNM Vector       : not configured\n"
+              "\nOffset correction         :0\nRate correction           :0"
+              "\nCorrection failed counter :0\nPassive to active counter :0");
 }
 
 TEST_F(StatusTraceTest, AWrongNmLengthStaysInsideTheRecordAndTheBuffer)

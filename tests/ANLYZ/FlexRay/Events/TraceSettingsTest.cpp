@@ -40,8 +40,8 @@ TEST_F(HighlightingTest, HasThreeGroupsOfKinds)
     Texts names;
     for (const VTNHLSystem::TEntry& entry : system->GetEntries())
         names.push_back((entry.mInfo.mbGroup ? "+" : "") + system->GetKindName(entry.mKind));
-    EXPECT_EQ(names, (Texts{"+Frames", "Data Frame", "Null Frame", "+Errors", "Frame Error", "Error Event", "+Status Events",
-                            "Start Cycle Event", "Status Event"}));
+    EXPECT_EQ(names, (Texts{"+Frames", "Data Frame", "Null Frame", "+Errors", "Frame Error", "Error Event",
+                            "+Status Events", "Start Cycle Event", "Status Event"}));
     EXPECT_EQ(*system->GetItemHilighting(3), (VTNEventHLInfo{true, true, true, 0, 0}));
     EXPECT_EQ(*system->GetItemHilighting(4), (VTNEventHLInfo{false, true, true, 0x0000FF, 0xFFFFFF}));
 

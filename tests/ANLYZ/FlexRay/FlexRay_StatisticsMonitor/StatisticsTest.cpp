@@ -3,6 +3,7 @@
 #include "ANLYZ/FlexRay/Events/FrStatus.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticObjImpl.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticsManager.h"
+#include "MizuLib/fnFlexRay.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 #include "QzFrameworks/Database/NetworkDescription.h"
 #include "QzFrameworks/Events/MeasurementBoundaryEvents.h"
@@ -264,6 +265,8 @@ TEST_F(StatisticsTest, ResetsTakeAStatisticsNumberAndTheDeferredCallAChannel)
     EXPECT_EQ(totalsAfter([] { Manager().Reset(3); }), "1101");
     EXPECT_EQ(totalsAfter([] { Manager().Reset(0); }), "0000");
     EXPECT_EQ(totalsAfter([] { RTCallDeferredProc(kDeferredFlexRayStatisticsReset, 0, 2, nullptr, 0); }), "1100");
+    EXPECT_EQ(totalsAfter([] { fnFlexRayResetStatistics(2); }), "1100");
+    EXPECT_EQ(totalsAfter([] { fnFlexRayResetStatistics(0); }), "1111");
     EXPECT_EQ(totalsAfter([] { CreateFlexRayStatisticObject(2, nullptr)->Reset(0); }), "0011");
     EXPECT_EQ(totalsAfter([] { Send(VStopEvent()); }), "1111");
 
