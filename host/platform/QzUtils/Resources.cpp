@@ -14,6 +14,14 @@ const char* LoadResourceText(ResourceId id)
         return "The database no longer has an object that is used in: ";
     case ResourceId::kUnknownDbClient:
         return "(unknown)";
+    case ResourceId::kTP2Filter:
+        return "FlexRay TP";
+    case ResourceId::kTP2FilterFrames:
+        return "TP frames";
+    case ResourceId::kTP2FilterMessages:
+        return "TP messages";
+    case ResourceId::kTP2FilterOthers:
+        return "Other TP events";
     case ResourceId::kRegisterHeadline:
         return "Register";
     case ResourceId::kProtocolParameterHeadline:

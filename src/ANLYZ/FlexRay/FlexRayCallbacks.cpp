@@ -10,6 +10,7 @@
 #include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
 #include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
+#include "QzFrameworks/TP2/FlexRayTP2Obs.h"
 
 KviNet::FlexRayCallbacks::IFlexRayStatisticsManager& VFlexRayCallbacks::GetFlexRayStatisticsMonitor()
 {
@@ -62,6 +63,11 @@ std::string VFlexRayCallbacks::GetSenderNodeOfPDUs(uint16_t appChannel,
 void VFlexRayCallbacks::CreateDisplayName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text)
 {
     DiagOnFlexRay::createDisplayName(entry, text);
+}
+
+FlexRayTP2Obs::IAccess* VFlexRayCallbacks::GetFlexRayTP2ObsAccess()
+{
+    return ::GetFlexRayTP2ObsAccess();
 }
 
 void VFlexRayCallbacks::GetNodeList(uint32_t appChannel, std::vector<std::string>& names)

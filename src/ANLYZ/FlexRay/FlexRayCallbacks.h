@@ -25,6 +25,7 @@ public:
     std::string GetSenderNodeOfPDUs(uint16_t appChannel,
                                     const std::vector<DiagOnFlexRay::TDiagFrameListEntry>& list) override;
     void CreateDisplayName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text) override;
+    FlexRayTP2Obs::IAccess* GetFlexRayTP2ObsAccess() override;
     void GetNodeList(uint32_t appChannel, std::vector<std::string>& names) override;
     bool GetSegmentLayout(uint16_t appChannel, uint32_t& staticSlots, uint32_t& staticPayloadWords,
                           uint32_t& maxDynamicPayloadWords) override;

@@ -4,6 +4,7 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheGeneric.h"
 #include "ANLYZ/FlexRay/FlexRayCallbacks.h"
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/SendBufferManager.h"
+#include "ANLYZ/FlexRay/TP2/FlexRayTP2EventFilter.h"
 #include "ANLYZ/FlexRay/TraceEventHLFlexray.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 #include "QzFrameworks/Modules/WindowsCallbacks.h"
@@ -60,6 +61,7 @@ void QzInitFlexRayDll()
     sInitialized = true;
 
     VFlexRaySendBufferManager::GetInstance().Initialize();
+    InitFlexRayTP2Filters();
     if (!VFlexRayDbCacheGeneric::RawInstance().IsGeneric())
         VFlexRayDbCacheEx::Instance();
     QzModules::GetWindowsCallbacks().GetHighlightingSystems().Register(CreateVTNHLSystemFlexRay());

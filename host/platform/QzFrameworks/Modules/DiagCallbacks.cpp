@@ -1,7 +1,6 @@
 #include "QzFrameworks/Modules/DiagCallbacks.h"
 
 #include "QzFrameworks/Database/QualifiedName.h"
-#include "QzUtils/Immortal.h"
 
 void QzModules::VDiagCallbacks::SplitNodeText(const std::string& text, std::string& database, std::string& node) const
 {
@@ -11,5 +10,5 @@ void QzModules::VDiagCallbacks::SplitNodeText(const std::string& text, std::stri
 
 QzModules::VDiagCallbacks& QzModules::GetDiagCallbacks()
 {
-    return Immortal<VDiagCallbacks>();
+    return VDiagCallbacks::GetInstance();
 }

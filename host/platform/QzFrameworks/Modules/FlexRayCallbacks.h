@@ -37,6 +37,11 @@ namespace KviNet::FlexRayCallbacks
 class IFlexRayStatisticsManager;
 }
 
+namespace FlexRayTP2Obs
+{
+class IAccess;
+}
+
 namespace QzModules
 {
 /// The services of the FlexRay module, for the host and its other modules.
@@ -70,6 +75,9 @@ public:
     virtual std::string GetSenderNodeOfPDUs(uint16_t appChannel,
                                             const std::vector<DiagOnFlexRay::TDiagFrameListEntry>& list) = 0;
     virtual void CreateDisplayName(const DiagOnFlexRay::TDiagFrameListEntry& entry, std::string& text) = 0;
+
+    /// The host's own, which may be null.
+    virtual FlexRayTP2Obs::IAccess* GetFlexRayTP2ObsAccess() = 0;
 
     /// Appends the names of the channel's ECUs that have a FlexRay controller.
     virtual void GetNodeList(uint32_t appChannel, std::vector<std::string>& names) = 0;
