@@ -73,7 +73,8 @@ VRNTFlexRayTP2Observer::~VRNTFlexRayTP2Observer()
 
 void VRNTFlexRayTP2Observer::RegisterInBypassMatrix()
 {
-    for (const VEventType type : {kFlexRayFrameEvent, kFlexRayTPMessageEvent, kFlexRayTPAtomEvent, kFlexRayTPOtherEvent})
+    for (const VEventType type :
+         {kFlexRayFrameEvent, kFlexRayTPMessageEvent, kFlexRayTPAtomEvent, kFlexRayTPOtherEvent})
         VRNTransferbox::RegisterInBypassMatrix(type);
 }
 

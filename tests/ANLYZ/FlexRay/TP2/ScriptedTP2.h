@@ -66,7 +66,8 @@ private:
 template <class TEvent, VEventType kType>
 struct TBuiltEvent
 {
-    explicit TBuiltEvent(const TTPFields& fields, const TFrameFields& frame = {.mSlot = 5, .mCycle = 9, .mData = {1, 2}},
+    explicit TBuiltEvent(const TTPFields& fields,
+                         const TFrameFields& frame = {.mSlot = 5, .mCycle = 9, .mData = {1, 2}},
                          VAnlyzEventData* data = nullptr)
         : mRecord(MakeFrameRecord(frame), *std::make_shared<VScriptedTPEvent>(fields), kType), mEvent(&mRecord, data)
     {

@@ -12,6 +12,14 @@ std::unique_ptr<VEventFilter> CreateFilter(TraceFilterId id = TraceFilterId::kFl
     return QzModules::GetWindowsCallbacks().GetFilterFactories().CreateFilter(id);
 }
 
+struct VForeignFilter final : VEventFilter
+{
+    VForeignFilter() : VEventFilter({}, DelayedDllLocation::kFlexRay) {}
+
+    std::unique_ptr<VEventFilter> Clone() const override { return nullptr; }
+    bool IsAvailable() const override { return true; }
+};
+
 /// A trace window with both filters.
 class TP2FilterTest : public ModuleTest, public ITraceRuntime
 {
@@ -86,11 +94,9 @@ TEST_F(TP2FilterTest, ACloneHasTheSwitchesAndTheAvailabilityOfItsSource)
 
 TEST_F(TP2FilterTest, EachSwitchHidesItsKindAndTheMasterAllThree)
 {
-    mFrameFilter->SetFilterControlElement(0, false);
-    const Texts expected[] = {{"hidden", "hidden", "hidden", "TP"},
-                              {"hidden", "TP", "TP", "TP"},
-                              {"TP", "hidden", "TP", "TP"},
-                              {"TP", "TP", "hidden", "TP"}};
+    const std::string frame = "Data Frame";
+    const Texts expected[] = {
+        {frame, frame, frame, "TP"}, {frame, "TP", "TP", "TP"}, {"TP", frame, "TP", "TP"}, {"TP", "TP", frame, "TP"}};
     for (size_t element = 0; element < std::size(expected); ++element)
     {
         TAtom atom(Kind(0));
@@ -115,7 +121,7 @@ TEST_F(TP2FilterTest, AHiddenEventIsShownAsItsFrameUntilAFilterDecidesOtherwise)
 
     auto hiding = std::move(mTP2Filter);
     EXPECT_EQ(Decide(other.mEvent), "Data Frame") << "no filter";
-    mTP2Filter = CreateFilter(TraceFilterId::kFlexRay);
+    mTP2Filter = std::make_unique<VForeignFilter>();
     EXPECT_EQ(Decide(other.mEvent), "TP") << "a filter of another class";
 
     mTP2Filter = std::move(hiding);

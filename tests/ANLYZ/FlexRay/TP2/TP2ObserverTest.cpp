@@ -154,12 +154,13 @@ TEST_F(TP2ObserverTest, WhatCannotCarryTPDataPassesOnUnseen)
 
 TEST_F(TP2ObserverTest, WhatTheObserverTakesIsReplacedByItsEvents)
 {
-    const VScriptedPdus ignoredByTheExtendedCache({{.mId = 4000}});
+    const VScriptedPdus ignoredByTheExtendedCache({VPDUDescriptionEntry{.mId = 4000}});
     mLibrary.mForeignId = 6;
     mLibrary.mEvents = {{.mKind = EventKind::kFrame, .mDirection = kDirectionTxRq}, {.mDirection = kDirectionTxRq}};
     Start();
 
-    VIFrReceiveMsg pdu = MakePduRecord(2050, {.mSlot = 5, .mCycle = 9, .mChannelMask = 2, .mData = {1, 2, 3}, .mTimeNS = 70});
+    VIFrReceiveMsg pdu =
+        MakePduRecord(2050, {.mSlot = 5, .mCycle = 9, .mChannelMask = 2, .mData = {1, 2, 3}, .mTimeNS = 70});
     pdu.mDirection = kDirectionTx;
     ASSERT_EQ(Feed(pdu), (Types{kFlexRayTPAtomEvent, kFlexRayTPMessageEvent}));
     EXPECT_EQ(Cell(*mSink->mEvents[0], TraceColumn::kData), "  1   2   3");

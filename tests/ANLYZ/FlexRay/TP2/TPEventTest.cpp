@@ -36,17 +36,10 @@ TEST_F(TPEventTest, MessageAndFrameFillTheirColumns)
         const char* mMessage;
         const char* mAtom;
     } cases[] = {
-        {kName, "", "Diag"},
-        {kData, "  7   8   9", "content"},
-        {kDataText, "  7   8   9", "content"},
-        {kEventKind, "kind", "kind"},
-        {kCycle, "detail", "detail"},
-        {kSegment, "", "200"},
-        {kSourceAddress, "16", "32"},
-        {kTargetAddress, "32", "16"},
-        {kLength, "3", "2"},
-        {kId, "none", " 5"},
-        {kDirection, "Rx", "Rx"},
+        {kName, "", "Diag"},          {kData, "  7   8   9", "content"}, {kDataText, "  7   8   9", "content"},
+        {kEventKind, "kind", "kind"}, {kCycle, "detail", "detail"},      {kSegment, "", "200"},
+        {kSourceAddress, "16", "32"}, {kTargetAddress, "32", "16"},      {kLength, "3", "2"},
+        {kId, "none", " 5"},          {kDirection, "Rx", "Rx"},
     };
     for (const auto& [column, inMessage, inAtom] : cases)
         EXPECT_EQ((Texts{Cell(message.mEvent, column), Cell(atom.mEvent, column)}), (Texts{inMessage, inAtom}))
@@ -86,7 +79,8 @@ TEST_F(TPEventTest, SublinesAreSplitAtTheFirstColon)
     EXPECT_EQ(event.SublineGetLayout({}), SublineLayout::kText);
     EXPECT_FALSE(TMessage(TTPFields{}).mEvent.HasSublines(0));
 
-    const auto subline = [&](const TSublinePath& path) {
+    const auto subline = [&](const TSublinePath& path)
+    {
         Texts cells;
         for (const SublineColumn column : {SublineColumn::kName, SublineColumn::kValue, SublineColumn::kUnit})
         {
@@ -122,7 +116,8 @@ TEST_F(TPEventTest, MessagesShareALineByAddressAndFramesBySlot)
 
 TEST_F(TPEventTest, OnlyATPFrameIsPrintedAndLoggedAndThatAsItsFrame)
 {
-    const auto output = [](const VGeneralEvent& event) {
+    const auto output = [](const VGeneralEvent& event)
+    {
         char text[512] = "stale";
         event.CoerceToString(text, PrintMode::kDefault, NumberBase::kHex, 0, false);
         std::ostringstream stream;
