@@ -33,8 +33,17 @@ std::unique_ptr<VFlexRayChipConfig> VChipConfigContainer::MakeConfig(size_t clus
 void VChipConfigContainer::Resize(uint16_t channelCount)
 {
     while (mConfigs.size() < channelCount)
+    {
         mConfigs.push_back(MakeConfig(mConfigs.size()));
+        mConfigs.back()->UpdateDB(mConfigs.back()->GetClusterNo());
+    }
     mConfigs.resize(channelCount);
+}
+
+void VChipConfigContainer::UpdateFromDatabases()
+{
+    for (const auto& config : mConfigs)
+        config->UpdateDB(config->GetClusterNo());
 }
 
 void VChipConfigContainer::NotifyChange()

@@ -85,5 +85,8 @@ bool VChipConfigContainer::ReadSections()
         return Fail("the chip configuration is damaged");
 
     mConfigs = std::move(configs);
+    UpdateFromDatabases();
+    for (const auto& config : mConfigs)
+        config->IinitializeManualFromDBParameters();
     return true;
 }

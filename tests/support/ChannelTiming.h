@@ -1,16 +1,17 @@
 #pragma once
 
-#include "ANLYZ/FlexRay/ProtocolParameters/ProtocolParameterSet.h"
+#include "ANLYZ/CHIPCFG/FlexRayChipCfg.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 
 #include <initializer_list>
 #include <utility>
 
-/// Puts the values into both value sets of a configured channel and announces the change.
+/// Puts the values into both value sets of a configured channel and announces the change. The channel runs on the
+/// manual set from then on, which a change of the databases leaves alone.
 inline void SetChannelTiming(uint16_t appChannel, std::initializer_list<std::pair<ParamId, double>> values)
 {
-    VFlexRayProtocolParameterSet& parameters =
-        *QzModules::GetChipConfigContainer()->GetProtocolParameterSet(appChannel);
+    VFlexRayChipCfg& parameters = *QzModules::GetChipConfigContainer()->GetChipConfig(appChannel);
+    parameters.SetUseDbSettings(false);
     for (const auto& [id, value] : values)
     {
         parameters.SetValue(kDatabaseSet, id, value);

@@ -14,6 +14,66 @@ const char* LoadResourceText(ResourceId id)
         return "The database no longer has an object that is used in: ";
     case ResourceId::kUnknownDbClient:
         return "(unknown)";
+    case ResourceId::kFibexCheckCaption:
+        return "FIBEX consistency check";
+    case ResourceId::kFibexCheckDiffers:
+        return "differs";
+    case ResourceId::kFibexCheckDatabaseValue:
+        return "FIBEX";
+    case ResourceId::kControllerERay:
+        return "E-Ray";
+    case ResourceId::kControllerMotRelative:
+        return "MotIP";
+    case ResourceId::kFibexCheckOwnValueSuffix:
+        return "(in use)";
+    case ResourceId::kFibexCheckFailed:
+        return "The timing values disagree with the FIBEX database";
+    case ResourceId::kCheckAdvice:
+        return "Please correct the database or the controller settings.";
+    case ResourceId::kCheckAccept:
+        return "Use manual settings";
+    case ResourceId::kCheckQuestion:
+        return "Do you want to overwrite the manual settings with the FIBEX values and measure with them?";
+    case ResourceId::kChannelLabel:
+        return "FlexRay channel";
+    case ResourceId::kCheckBeforeChannel:
+        return " for ";
+    case ResourceId::kCheckHint:
+        return "The choice of settings is put back when the measurement stops.";
+    case ResourceId::kCheckDecline:
+        return "Keep settings";
+    case ResourceId::kParameterCheckCaption:
+        return "Parameter consistency check";
+    case ResourceId::kParameterCheckFailed:
+        return "These parameters violate a constraint or their range";
+    case ResourceId::kParameterCheckPassed:
+        return "The parameters meet all constraints";
+    case ResourceId::kControllerMotV8:
+        return "MotV8";
+    case ResourceId::kControllerOther:
+        return "controller";
+    case ResourceId::kDatabaseSettingsTitle:
+        return "Database settings";
+    case ResourceId::kManualSettingsTitle:
+        return "Manual settings";
+    case ResourceId::kDatabaseParamsMissing:
+        return "has no cluster parameters.";
+    case ResourceId::kDatabaseParamsOffer:
+        return "Without a database the channel can only listen to the bus.";
+    case ResourceId::kMissingParamsAdvice:
+        return "Please assign a FlexRay database or complete the manual settings.";
+    case ResourceId::kMissingParamsQuestion:
+        return "Do you want to measure in asynchronous mode?";
+    case ResourceId::kManualParamsMissing:
+        return "lacks parameter values";
+    case ResourceId::kManualParamsOffer:
+        return "Without them the channel can only listen to the bus.";
+    case ResourceId::kMissingParamsHint:
+        return "The set-up is put back when the measurement stops.";
+    case ResourceId::kMissingParamsAccept:
+        return "Asynchronous mode";
+    case ResourceId::kMissingParamsDecline:
+        return "Keep set-up";
     case ResourceId::kTP2Filter:
         return "FlexRay TP";
     case ResourceId::kTP2FilterFrames:

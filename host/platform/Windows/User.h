@@ -15,6 +15,7 @@ inline constexpr int IDNO = 7;
 inline constexpr uint32_t MB_OK = 0x0;
 inline constexpr uint32_t MB_OKCANCEL = 0x1;
 inline constexpr uint32_t MB_YESNO = 0x4;
+inline constexpr uint32_t MB_ICONERROR = 0x10;
 inline constexpr uint32_t MB_ICONQUESTION = 0x20;
 inline constexpr uint32_t MB_ICONEXCLAMATION = 0x30;
 inline constexpr uint32_t MB_TASKMODAL = 0x2000;

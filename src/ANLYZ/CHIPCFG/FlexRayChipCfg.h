@@ -112,6 +112,27 @@ public:
     bool IsFirstDBLoadCall() const { return mbFirstDBLoadCall; }
     void SetFirstDBLoadCall(bool first) { mbFirstDBLoadCall = first; }
 
+    /// Selects the channel's first database unless the selected one is still on the channel, and loads its values.
+    /// Like the next two, it answers whether cluster values could be read.
+    bool UpdateDB(int32_t clusterNo);
+    bool ReadDbParams(int32_t clusterNo);
+    /// Selects and loads a node of the databases, counted from 1; 0 stands for none.
+    bool ReadDbParams(int32_t clusterNo, uint32_t nodeNumber);
+    /// Completes the manual values of a configuration from before layout 50 with those of the database.
+    void IinitializeManualFromDBParameters();
+
+    /// The first check before a measurement. It may replace the set-up by one that needs no cluster parameters. False
+    /// when the database's values are missing or the user has taken the replacement.
+    bool CheckForClusterParamsLoaded(uint16_t appChannel);
+    // The other two checks. With `messageBox` they only show their result; otherwise they report it and offer to run
+    // on manual values filled from the database. They are false for a faulty set even when the offer is taken.
+    /// Compares the timing of the database set with what the database says.
+    bool VerifyFibexCCConsistency(uint16_t appChannel, bool messageBox, bool& manualSetTaken);
+    /// Checks a value set against the protocol's constraints and ranges.
+    bool VerifyFlexRayParameterConsistency(uint16_t appChannel, bool set, bool messageBox, bool& manualSetTaken);
+    /// Takes back what the checks have changed for one measurement. Always true.
+    bool UndoFlexRayConfigChangesAtMeasurementStop();
+
     // The triggers of the interface. An output index other than 0 to 2 is ignored. Storing a record defines no
     // system variable.
     void GetTrigOutConditionQv(int32_t index, VNsFlexRay::VFrTrigOutQv& trigger) const;
@@ -147,10 +168,22 @@ private:
     /// The input follows the outputs.
     static constexpr int kTrigInIndex = VNsFlexRay::kTrigOutCount;
 
+    /// How the node whose values are loaded is found. A named node that is gone always gives way to the first one.
+    enum class NodeChoice
+    {
+        /// The named one, else one with the name of an analysis tool. The selection stays.
+        kKeepSelection,
+        /// The same, else the first. It becomes the selected one.
+        kFallBackToFirst,
+        /// The named one only. It becomes the selected one.
+        kGiven,
+    };
+
     /// The set-up that a check at measurement start has replaced.
     struct TSetupBackup
     {
         VFrHwType mHwType = VNsFlexRay::kFlexRay_HW_Undefined;
+        /// That of kFlexRay_HW_Qv, the only type that has one.
         int32_t mOpMode = VNsFlexRay::kFlexRay_OpMode_Normal;
         double mBaudrate = -1.0;
         PhysicalLayerType mPhysicalLayer = kPhysicalLayerElectrical;
@@ -172,6 +205,17 @@ private:
     void InitHwTypeSettings();
     void InitTriggers();
     const VFrHwTypeSettings& SettingsOf(VFrHwType type) const;
+    bool ReadNodeList(int32_t clusterNo);
+    bool ReadFibexParams(int32_t clusterNo, const VFlexRayCCName& node, bool set, NodeChoice choice);
+    bool ReadControllerParams(VFibexCCParams& record, VFlexRayCCName node, NodeChoice choice, bool& firstNodeUsed);
+    void InitCalculator(bool set);
+    bool IsAsynchronous() const;
+    bool SwitchToManualFibexValues();
+    std::string ListMissingManualParameters();
+    bool OfferAsynchronousSetup(const std::string& text);
+    void SwitchToAsynchronousSetup(double baudrate);
+    void BackUpSetup();
+    void BackUpNodeAndDirtyFlag();
     void ConfigureSysVar(int32_t appChannel, int32_t index, bool enabled, std::string& name);
     void WriteHwTypeToFrStruct(VFrHwType type, FLEXRAYHW& frstruct, VFlexRayControllerSet& controllers) const;
     void ReadHwTypeFromFrStruct(VFrHwType type, const FrNicConf& entry, VFlexRayController& model);
