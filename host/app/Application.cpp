@@ -30,7 +30,11 @@ void VApplication::SetChannelCount(uint16_t count)
 
 void VApplication::PrepareMeasurement()
 {
+    mChipConfigs.CheckBeforeMeasurement();
     mRealTimePart.mTransmitBuffers.reset();
 }
 
-void VApplication::FinishMeasurement() {}
+void VApplication::FinishMeasurement()
+{
+    mChipConfigs.UndoAfterMeasurement();
+}
