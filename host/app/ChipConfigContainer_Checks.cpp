@@ -2,6 +2,7 @@
 #include "ANLYZ/FlexRay/Database/MeasurementChannels.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzUtils/Format.h"
+#include "QzUtils/Output.h"
 #include "app/ChipConfigContainer.h"
 
 #include <algorithm>
@@ -28,9 +29,9 @@ bool Check(VFlexRayChipCfg& config)
     // A configuration is silent by default, and without a user nothing else would tell of a violated constraint.
     const int32_t threshold = config.GetThreshold();
     config.SetThreshold(std::min(threshold, VWriteLevelFilter::kLevelError));
-    config.SetPendingHeader(Sprintf("Protocol parameters of FlexRay channel %d:", channel));
     bool takenAgain = false;
-    config.VerifyFlexRayParameterConsistency(channel, config.UseDbSettings(), /*messageBox=*/false, takenAgain);
+    if (!config.VerifyFlexRayParameterConsistency(channel, config.UseDbSettings(), /*messageBox=*/false, takenAgain))
+        WriteOutput(Severity::kError, Sprintf("The parameters of FlexRay channel %d are not consistent.", channel));
     config.SetThreshold(threshold);
     return manualSetTaken || takenAgain;
 }

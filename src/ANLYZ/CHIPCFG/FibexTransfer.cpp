@@ -51,13 +51,14 @@ void VFibexTransfer::WriteAll(bool controllerRead, bool exchangePhysicalLayer) c
 void VFibexTransfer::WriteCluster(bool controllerRead) const
 {
     const VFibexCCParams& from = mRecord;
-    mTarget.SetHighLevelTDMAParam(mSet, from.GetMacrotick(), from.GetClusterDriftDampingFactor(), from.GetBaudRate(),
-        from.GetCycle(), from.GetPayloadLengthStatic(), GetMaxDynamicPayloadLength(from, controllerRead),
-        from.GetSyncNodeMax(), from.GetNumberOfStaticSlots(), from.GetNetworkManagementVectorLength(),
-        kAssumedLineLength, kAssumedStars, !controllerRead || from.GetDynamicSegmentEnable(),
-        from.GetSymbolWindow() != 0, kChannelMaskAB);
+    mTarget.SetHighLevelTDMAParam(
+        mSet, from.GetMacrotick(), from.GetClusterDriftDampingFactor(), from.GetBaudRate(), from.GetCycle(),
+        from.GetPayloadLengthStatic(), GetMaxDynamicPayloadLength(from, controllerRead), from.GetSyncNodeMax(),
+        from.GetNumberOfStaticSlots(), from.GetNetworkManagementVectorLength(), kAssumedLineLength, kAssumedStars,
+        !controllerRead || from.GetDynamicSegmentEnable(), from.GetSymbolWindow() != 0, kChannelMaskAB);
     Write(gChannels, from.GetNoChannels() >= 2 ? kChannelMaskAB : kChannelMaskA);
-    mTarget.SetGlobalLowLevelTDMAParam(mSet, from.GetColdStartAttempts(), from.GetActionPointOffset(),
+    mTarget.SetGlobalLowLevelTDMAParam(
+        mSet, from.GetColdStartAttempts(), from.GetActionPointOffset(),
         static_cast<uint8_t>(from.GetDynamicSlotIdlePhase()), from.GetMinislot(), from.GetMinislotActionPointOffset(),
         from.GetNIT(), from.GetStaticSlot(), from.GetSymbolWindow(), from.GetTSS(), from.GetListenNoise(),
         from.GetMacroPerCycle(), from.GetMaxWithoutClockCorrectionFatal(), from.GetMaxWithoutClockCorrectionPassive(),
@@ -72,14 +73,16 @@ void VFibexTransfer::WriteNode() const
 {
     const VFibexCCParams& from = mRecord;
     Write(pLatestTx, from.GetLatestTx());
-    mTarget.SetLocalLowLevelTDMAParam(mSet, from.GetMaxDrift(), from.GetExternOffsetCorrection(),
-        from.GetExternRateCorrection(), from.GetMicroPerCycle(), from.GetOffsetCorrectionOut(),
-        from.GetRateCorrectionOut(), from.GetAcceptedStartupRange(), from.GetSingleSlotEnable(),
+    mTarget.SetLocalLowLevelTDMAParam(
+        mSet, from.GetMaxDrift(), from.GetExternOffsetCorrection(), from.GetExternRateCorrection(),
+        from.GetMicroPerCycle(), from.GetOffsetCorrectionOut(), from.GetRateCorrectionOut(),
+        from.GetAcceptedStartupRange(), from.GetSingleSlotEnable(),
         /*keySlotUsedForSync=*/false, /*keySlotUsedForStartup=*/false, /*bgEnable=*/true,
         /*externalClockCorrectionMode=*/0, from.GetAllowRedLevelDueToClock(), from.GetAllowPassiveToActive(),
         from.GetDelayCompensationA(), from.GetDelayCompensationB());
     mTarget.SetLocalRxWakeupParam(mSet, static_cast<uint16_t>(from.GetWakeUpChannel()), from.GetWakeUpPattern(),
-        from.GetWakeupSymbolRxIdle(), from.GetWakeupSymbolRxLow(), from.GetWakeupSymbolRxWindow());
+                                  from.GetWakeupSymbolRxIdle(), from.GetWakeupSymbolRxLow(),
+                                  from.GetWakeupSymbolRxWindow());
     WriteUnlessZero(gdWakeupSymbolTxIdle, from.GetWakeupSymbolTxIdle());
     WriteUnlessZero(gdWakeupSymbolTxLow, from.GetWakeupSymbolTxLow());
     WriteUnlessZero(pdListenTimeout, from.GetListenTimeout());

@@ -39,7 +39,8 @@ bool GatherAllNodes(VFibexCCParams& record)
 
 bool IsOnChannel(const std::string& database, uint16_t appChannel)
 {
-    const VERudIva::IDBNetwork* network = database.empty() ? nullptr : AsDbNetwork(gDBLibManager.GetDBNetwork(database));
+    const VERudIva::IDBNetwork* network =
+        database.empty() ? nullptr : AsDbNetwork(gDBLibManager.GetDBNetwork(database));
     return network && AppChannelSetContains(gDBLibManager.GetAppChannelMapping(network), appChannel, kFlexRayBusType);
 }
 } // namespace
@@ -64,8 +65,8 @@ bool VFlexRayChipCfg::ReadDbParams(int32_t clusterNo)
     ReadNodeList(clusterNo);
 
     // An empty selection is a choice too, once it was stored or a database has been loaded.
-    const bool keepSelection = (mPersistenceVersionRead >= kFirstLayoutWithNode || mbDBLoadDone) &&
-                               (!mbInitialDBLoad || mbFirstDBLoadCall);
+    const bool keepSelection =
+        (mPersistenceVersionRead >= kFirstLayoutWithNode || mbDBLoadDone) && (!mbInitialDBLoad || mbFirstDBLoadCall);
     const bool loaded = ReadFibexParams(clusterNo, mNodeSelected, kDatabaseSet,
                                         keepSelection ? NodeChoice::kKeepSelection : NodeChoice::kFallBackToFirst);
     if (!UseDbSettings())

@@ -43,7 +43,8 @@ bool AskForAsynchronousMode(const std::string& text, double& baudrate)
     dialog.SetCombo1Selection(0);
     dialog.SetCombo2({"10 MBit/s", "5 MBit/s", "2.5 MBit/s"});
     const auto offered = std::ranges::find(kOfferedBaudrates, baudrate);
-    dialog.SetCombo2Selection(offered == kOfferedBaudrates.end() ? 0 : static_cast<int>(offered - kOfferedBaudrates.begin()));
+    dialog.SetCombo2Selection(
+        offered == kOfferedBaudrates.end() ? 0 : static_cast<int>(offered - kOfferedBaudrates.begin()));
     if (!IsAcceptance(dialog.DoModal()))
         return false;
 
@@ -83,7 +84,8 @@ bool VFlexRayChipCfg::CheckForClusterParamsLoaded(uint16_t appChannel)
     if (!databaseMissing && missingNames.empty())
         return true;
 
-    const std::string title = Text(fromDatabase ? ResourceId::kDatabaseSettingsTitle : ResourceId::kManualSettingsTitle);
+    const std::string title =
+        Text(fromDatabase ? ResourceId::kDatabaseSettingsTitle : ResourceId::kManualSettingsTitle);
     const std::string label = GetChannelLabel(appChannel).substr(0, kMaxLabelLength) + ' ';
     const std::string statement =
         label + Text(fromDatabase ? ResourceId::kDatabaseParamsMissing : ResourceId::kManualParamsMissing);
@@ -94,7 +96,8 @@ bool VFlexRayChipCfg::CheckForClusterParamsLoaded(uint16_t appChannel)
     if (!UseFrQv5000())
     {
         MessageBoxA(label + Text(ResourceId::kDatabaseParamsMissing) + "\n\n" + Text(ResourceId::kMissingParamsAdvice) +
-                        "\n\n", title, MB_ICONEXCLAMATION);
+                        "\n\n",
+                    title, MB_ICONEXCLAMATION);
         return !databaseMissing;
     }
 

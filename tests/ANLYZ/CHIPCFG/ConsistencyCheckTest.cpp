@@ -70,10 +70,10 @@ TEST_F(ConsistencyCheckTest, ADatabaseThatContradictsItselfIsReportedByFormula)
     EXPECT_EQ(check(), Texts{});
 
     mNetwork.mCluster.mMacroPerCycle = 4000;
-    Controller(0).mMicroPerCycle = 200100;
+    Controller(0).mMicroPerCycle = 200120;
     EXPECT_EQ(check(), (Texts{"ceil(gdMacrotick (1.3750) * gMacroPerCycle (4000)) = 5500 != gdCycle (5000)!",
-                              "pdMicrotick (0.0250) * pMicroPerCycle (200100) = 5002.5 != gdCycle (5000)!",
-                              "pdMicrotick (0.0250) * pMicroPerCycle (200100) / gMacroPerCycle (4000) = 1.25062 != "
+                              "pdMicrotick (0.0250) * pMicroPerCycle (200120) = 5003 != gdCycle (5000)!",
+                              "pdMicrotick (0.0250) * pMicroPerCycle (200120) / gMacroPerCycle (4000) = 1.25075 != "
                               "gdMacrotick (1.3750)"}));
 }
 
@@ -128,8 +128,8 @@ TEST_F(ConsistencyCheckTest, TheMessageBoxFormsOnlyShowTheResult)
     { return std::tuple(mUser->mBoxes[i].mCaption, mUser->mBoxes[i].mStyle, mUser->mBoxes[i].mText); };
     const std::string channel = " for FlexRay channel 1 'FlexRay1'";
     const std::string advice = "\nPlease correct the database or the controller settings.\n\n";
-    EXPECT_EQ(box(0), std::tuple("Parameter consistency check", 0u,
-                                 "The parameters meet all constraints" + channel + ".\n\n"));
+    EXPECT_EQ(box(0),
+              std::tuple("Parameter consistency check", 0u, "The parameters meet all constraints" + channel + ".\n\n"));
     EXPECT_EQ(box(1), std::tuple("FIBEX consistency check", 0x10u,
                                  "The timing values disagree with the FIBEX database" + channel +
                                      ":\n\ngdCycle differs: FIBEX 5000, E-Ray 5002 (in use)!\n" + advice));
@@ -207,9 +207,9 @@ TEST_F(ConsistencyCheckTest, WithoutAUserTheApplicationPrintsAViolation)
     Load();
     App().PrepareMeasurement();
     const Texts lines = TakeOutputTexts();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Protocol parameters of FlexRay channel 1:");
-    EXPECT_TRUE(lines[1].starts_with("ERROR: gListenNoise")) << lines[1];
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[1].ends_with("ERROR: 2 <= gListenNoise[1] <= 16")) << lines[1];
+    EXPECT_EQ(lines[2], "The parameters of FlexRay channel 1 are not consistent.");
     EXPECT_TRUE(Config().UseDbSettings());
 }
 

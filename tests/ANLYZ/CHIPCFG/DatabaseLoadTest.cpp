@@ -105,14 +105,14 @@ TEST_F(DatabaseLoadTest, WhatTheDatabaseLacksIsDerived)
     EXPECT_FALSE(IsGiven(pMacroInitialOffset_A));
 }
 
-TEST_F(DatabaseLoadTest, TheCycleFollowsTheDatabasesMacrotick)
+TEST_F(DatabaseLoadTest, TheTimingBaseEndsUpTrueToTheCountsOfACycle)
 {
     mNetwork.mCluster.mMacrotick = 1.375;
     mNetwork.mCluster.mMacroPerCycle = 3636;
     mNetwork.mCluster.mCycle = 4990;
     Load();
-    EXPECT_DOUBLE_EQ(Value(gdMacrotick), 1.375);
-    EXPECT_EQ(Value(pMicroPerMacroNom), 55);
+    EXPECT_DOUBLE_EQ(Value(gdMacrotick), 5000.0 / 3636);
+    EXPECT_DOUBLE_EQ(Value(pMicroPerMacroNom), 200000.0 / 3636);
     EXPECT_EQ(Value(gdCycle), 5000);
 }
 

@@ -11,7 +11,7 @@ constexpr uint32_t kChipConfiguration = 10; ///< ahead of the caches, which read
 constexpr uint32_t kDatabaseObjects = 15;
 constexpr uint32_t kFlexRayTables = 36;
 constexpr uint32_t kChipConfigurationSinks = 50; ///< behind the caches, which they may use
-constexpr uint32_t kNotifiableObjects = 100; ///< last, when every cache answers again
+constexpr uint32_t kNotifiableObjects = 100;     ///< last, when every cache answers again
 } // namespace LorvoChangeId
 
 /// A sink of database changes.
