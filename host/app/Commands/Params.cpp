@@ -84,16 +84,27 @@ void List(const Calculator& calculator, const Calculator& imported, VTerminal& t
     }
 }
 
+/// With the analysis values selected, the static slot is measured against the propagation delays, which the check
+/// clears along with the topology. Only a run without them sees a slot that is too short for its frame.
+bool CheckStaticSlotHoldsFrame(Calculator& checked)
+{
+    constexpr ParamId kSlot = ParamId::gdStaticSlot;
+    if (checked.IsConstraintViolated(kManualSet, kSlot))
+        return false;
+
+    Calculator clusterOnly = checked;
+    clusterOnly.DoParameterConstraintsCheck(kManualSet, false, false, true, false, false);
+    if (!clusterOnly.IsConstraintViolated(kManualSet, kSlot))
+        return true;
+    checked.SetConstraintViolation(kManualSet, kSlot, clusterOnly.Parameter(kSlot).mViolationText, true);
+    return false;
+}
+
 bool Check(Calculator& calculator)
 {
     calculator.SetThreshold(VWriteLevelFilter::kLevelValue);
-    if (!calculator.DoParameterConstraintsCheck(kManualSet, true, true, true, true, true))
-        return false;
-
-    // With the analysis values selected, the static slot is measured against the propagation delays, which the check
-    // has cleared along with the topology. Only a run without them sees a slot that is too short for its frame.
-    calculator.SetThreshold(VWriteLevelFilter::kLevelError);
-    return calculator.DoParameterConstraintsCheck(kManualSet, true, true, true, true, false);
+    const bool passed = calculator.DoParameterConstraintsCheck(kManualSet, true, true, true, true, true);
+    return CheckStaticSlotHoldsFrame(calculator) && passed;
 }
 } // namespace
 

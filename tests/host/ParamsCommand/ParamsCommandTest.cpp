@@ -71,6 +71,8 @@ TEST_F(ParamsCommandTest, AFailedCheckGivesExitCode1)
         {"SETPARAM(16, 0x10);", "ERROR: 2 <= gSyncNodeMax[16] <= 15"},
         {"SETPARAM(90, 0x28);", "ERROR: Constraint 36 "},
         {"SETPARAM(30, 0x1E);", "gdStaticSlot[30] >= 2 * gdActionPointOffset[11]"},
+        // Another fault does not hide the short slot.
+        {"SETPARAM(30, 0x1E);\nSETPARAM(16, 0x10);", "gdStaticSlot[30] >= 2 * gdActionPointOffset[11]"},
     };
     for (const auto& [statement, report] : cases)
     {
