@@ -6,6 +6,7 @@
 #include "QzFrameworks/Lifecycle/GlobalOptionChanged.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 #include "QzGUIFrameworks/Setup/SimulationSetup.h"
+#include "app/Configuration/EventFilterBlock.h"
 
 VApplication::VApplication()
 {
@@ -15,6 +16,7 @@ VApplication::VApplication()
 
 VApplication::~VApplication()
 {
+    mFilter.reset();
     SSGetConfiguration().Close();
     NotifyConfigurationClosed();
 }
@@ -37,4 +39,9 @@ void VApplication::PrepareMeasurement()
 void VApplication::FinishMeasurement()
 {
     mChipConfigs.UndoAfterMeasurement();
+}
+
+void VApplication::SetFilter(std::unique_ptr<VEventFilterBlock> filter)
+{
+    mFilter = std::move(filter);
 }

@@ -5,6 +5,9 @@
 #include "app/RealTimePart.h"
 
 #include <cstdint>
+#include <memory>
+
+class VEventFilterBlock;
 
 /// The application's side of the module's life: it starts the module and holds the configuration in use.
 class VApplication
@@ -27,8 +30,14 @@ public:
     VChipConfigContainer& GetChipConfigs() { return mChipConfigs; }
     VRealTimePart& GetRealTimePart() { return mRealTimePart; }
 
+    /// Null when the configuration has none.
+    const VEventFilterBlock* GetFilter() const { return mFilter.get(); }
+    /// Not during a measurement.
+    void SetFilter(std::unique_ptr<VEventFilterBlock> filter);
+
 private:
     VChipConfigContainer mChipConfigs;
     VRealTimePart mRealTimePart;
     NStatisticSystemVariables::VStatisticSysVarManager mStatisticVariables;
+    std::unique_ptr<VEventFilterBlock> mFilter;
 };

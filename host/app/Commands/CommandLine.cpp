@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <functional>
 
 namespace
@@ -15,6 +16,12 @@ constexpr char kProgramName[] = "flexray-host";
 
 /// The command that the user chose, with its options.
 using Action = std::function<ExitCode(VTerminal&)>;
+
+const std::map<std::string, TFileVersion> kFileVersions = {
+    {"5.0", CreateVersion(5, 0)}, {"5.1", CreateVersion(5, 1)}, {"5.2", CreateVersion(5, 2)},
+    {"6.0", CreateVersion(6, 0)}, {"6.1", CreateVersion(6, 1)}, {"7.0", CreateVersion(7, 0)},
+    {"7.1", CreateVersion(7, 1)}, {"7.2", CreateVersion(7, 2)}, {"10.0", kCurrentFileVersion},
+};
 
 void AddAnalysisOptions(CLI::App& command, TAnalysisOptions& options)
 {
@@ -35,6 +42,17 @@ void AddMeasure(CLI::App& program, Action& action)
         ->capture_default_str()
         ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}).description(""));
     command->add_option("--log", options->mLogFile, "Write what the bus delivers to a binary log")->type_name("FILE");
+    command->add_option("--load", options->mLoadFile, "Open a saved configuration before the measurement")
+        ->type_name("FILE");
+    CLI::Option* save =
+        command->add_option("--save", options->mSaveFile, "Save the configuration after it")->type_name("FILE");
+    command
+        ->add_option_function<std::string>(
+            "--file-version", [options](const std::string& name) { options->mFileVersion = kFileVersions.at(name); },
+            "Save for an older release")
+        ->type_name("V")
+        ->check(CLI::IsMember(kFileVersions))
+        ->needs(save);
     command->callback([options, &action] { action = std::bind_front(RunMeasure, *options); });
 }
 
@@ -73,7 +91,10 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     {
         program.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
         VTerminal terminal(out);
-        return action(terminal);
+        const ExitCode result = action(terminal);
+        if (!out.flush())
+            throw VFileError::CannotWrite("the standard output", errno);
+        return result;
     }
     catch (const CLI::Success& help)
     {

@@ -2,6 +2,8 @@
 
 #include "QzUtils/FileStreams.h"
 #include "app/Application.h"
+#include "app/Configuration/ConfigurationFile.h"
+#include "app/Configuration/EventFilterBlock.h"
 #include "app/Error.h"
 #include "app/Measurement/LogFile.h"
 #include "app/Measurement/Measurement.h"
@@ -34,7 +36,14 @@ void Analyse(VMeasurement& measurement, IRecordSource& source, const TAnalysisOp
 ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
 {
     VApplication application;
-    ApplySetup(application, LoadSetup(options));
+    const TSetup setup = LoadSetup(options);
+    ApplySetup(application, setup);
+    if (!options.mLoadFile.empty())
+    {
+        LoadConfiguration(application, options.mLoadFile);
+        if (setup.mFilter && !application.GetFilter())
+            application.SetFilter(CreateFilter(*setup.mFilter));
+    }
 
     std::optional<VLogFile> log;
     if (!options.mLogFile.empty())
@@ -50,6 +59,11 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
         terminal.PrintLine("Transmit buffers handed to the real-time part: " + std::to_string(buffers->size()));
     }
 
+    // When one of the two files cannot be written, neither is replaced.
+    if (log)
+        log->Flush();
+    if (!options.mSaveFile.empty())
+        SaveConfiguration(application, options.mSaveFile, options.mFileVersion);
     if (log)
         log->Commit();
     return kExitSuccess;

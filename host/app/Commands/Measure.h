@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QzFrameworks/Persistence/FileVersion.h"
 #include "app/Commands/CommandLine.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ struct TMeasureOptions : TAnalysisOptions
 {
     uint64_t mCycleCount = 8;
     std::string mLogFile;
+    std::string mLoadFile;
+    std::string mSaveFile;
+    TFileVersion mFileVersion = kCurrentFileVersion;
 };
 
 struct TReplayOptions : TAnalysisOptions

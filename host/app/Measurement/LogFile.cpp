@@ -81,6 +81,12 @@ bool VLogFile::Write(std::span<const std::byte> object)
     return mReplacement.Write({reinterpret_cast<const char*>(object.data()), object.size()});
 }
 
+void VLogFile::Flush()
+{
+    if (!mReplacement.Flush())
+        throw VFileError::CannotWrite(mFile, mReplacement.GetError());
+}
+
 void VLogFile::Commit()
 {
     if (!mReplacement.Commit())

@@ -15,6 +15,8 @@ public:
     explicit VLogFile(std::string file);
 
     bool Write(std::span<const std::byte> object) override;
+    /// Makes sure that everything is written.
+    void Flush();
     void Commit();
 
 private:

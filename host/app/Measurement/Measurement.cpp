@@ -12,6 +12,7 @@
 #include "QzFrameworks/Statistics/StatisticsManager.h"
 #include "QzFrameworks/Timers/ThreadEnvironment.h"
 #include "app/Application.h"
+#include "app/Configuration/EventFilterBlock.h"
 #include "app/Measurement/BusMonitors.h"
 
 namespace
@@ -53,6 +54,8 @@ VMeasurement::VMeasurement(VApplication& application, Mode mode, std::unique_ptr
     if (mode == kOffline)
         mChain.Emplace<VFlexRayOfflineDispatchNode>(kNodeId);
     mMonitors = &mChain.Emplace<VBusMonitors>(kNodeId);
+    if (const VEventFilterBlock* filter = application.GetFilter())
+        mChain.Append(filter->CreateHook(kNodeId));
 }
 
 VMeasurement::~VMeasurement()

@@ -27,6 +27,7 @@ class VJsonValue
 public:
     VJsonValue(const nlohmann::json& value, const std::string& file, std::string place);
 
+    const std::string& GetPlace() const { return mPlace; }
     [[noreturn]] void Fail(const std::string& problem) const;
 
     int64_t AsInteger(int64_t min, int64_t max) const;

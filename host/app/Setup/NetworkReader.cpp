@@ -15,20 +15,6 @@ namespace
 
 constexpr int32_t kMaxSendType = 9;
 
-constexpr TJsonChoice kServiceChoices[] = {
-    {"application", kServiceApplication},
-    {"nm", kServiceNm},
-    {"diagState", kServiceDiagState},
-    {"diagRequest", kServiceDiagRequest},
-    {"diagResponse", kServiceDiagResponse},
-    {"transportLayer", kServiceTransportLayer},
-    {"other", kServiceOther},
-    {"xcpPreConfigured", kServiceXcpPreConfigured},
-    {"xcpRuntimeConfigured", kServiceXcpRuntimeConfigured},
-    {"service", kServiceService},
-    {"bap", kServiceBap},
-};
-
 /// The bits of a payload that are spoken for, counted as update bits are.
 using TPayloadBits = std::bitset<kMaxPayloadBytes * 8>;
 

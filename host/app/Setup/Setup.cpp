@@ -3,8 +3,10 @@
 #include "ExampleSetup.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 #include "QzFrameworks/Database/NetworkNames.h"
+#include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
 #include "QzGUIFrameworks/Setup/SimulationSetup.h"
 #include "app/Application.h"
+#include "app/Configuration/EventFilterBlock.h"
 #include "app/Error.h"
 #include "app/Setup/JsonReader.h"
 #include "app/Setup/NetworkReader.h"
@@ -45,6 +47,8 @@ TSetup ParseSetup(std::string_view text, const std::string& file)
     for (const VJsonValue& network : root.Elements("networks"))
         setup.mNetworks.push_back(
             ReadNetwork(network, static_cast<uint16_t>(setup.mChannelNames.size()), networkNames));
+    if (const std::optional<VJsonValue> filter = root.Find("filter"))
+        setup.mFilter = ReadFilter(*filter, file, static_cast<uint16_t>(setup.mChannelNames.size()));
     root.RejectUnknownKeys();
     return setup;
 }
@@ -62,6 +66,7 @@ TSetup GetExampleSetup()
 void ApplySetup(VApplication& application, const TSetup& setup)
 {
     ISSConfiguration& simulationSetup = SSGetConfiguration();
+    application.SetFilter(nullptr);
     simulationSetup.Close();
 
     const auto channelCount = static_cast<uint16_t>(setup.mChannelNames.size());
@@ -77,4 +82,7 @@ void ApplySetup(VApplication& application, const TSetup& setup)
     }
     gDBLibManager.Load(setup.mNetworks);
     simulationSetup.Open();
+    if (setup.mFilter)
+        application.SetFilter(CreateFilter(*setup.mFilter));
+    NotifyConfigurationOpened(true);
 }

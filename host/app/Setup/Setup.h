@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QzFrameworks/Database/NetworkDescription.h"
+#include "app/Setup/FilterReader.h"
 
 class VApplication;
 
@@ -10,6 +11,7 @@ struct TSetup
     /// One for each application channel, from channel 1 on; an empty one stands for the default name.
     std::vector<std::string> mChannelNames;
     std::vector<TNetworkDescription> mNetworks;
+    std::optional<TFilterDescription> mFilter{};
 };
 
 /// Throws a VFileError that names `file` and the place of the first fault.
@@ -18,5 +20,6 @@ TSetup LoadSetupFile(const std::string& file);
 /// examples/vehicle.json, as it was when the program was built.
 TSetup GetExampleSetup();
 
-/// Replaces the channels, the databases and the simulation setup, which gets a bus for each channel.
+/// Replaces the channels, the databases, the filter and the simulation setup, which gets a bus for each channel.
+/// Throws a VFileError for a filter entry that cannot be made.
 void ApplySetup(VApplication& application, const TSetup& setup);

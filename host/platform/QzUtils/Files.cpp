@@ -61,6 +61,11 @@ bool VFileReplacement::Write(std::string_view bytes)
     return !mError && (bytes.empty() || Check(std::fwrite(bytes.data(), 1, bytes.size(), mStream) == bytes.size()));
 }
 
+bool VFileReplacement::Flush()
+{
+    return !mError && Check(std::fflush(mStream) == 0);
+}
+
 bool VFileReplacement::Commit()
 {
     if (mError || !Check(std::fclose(std::exchange(mStream, nullptr)) == 0))

@@ -22,6 +22,7 @@ public:
 
     /// False from the first failure on.
     bool Write(std::string_view bytes);
+    bool Flush();
     bool Commit();
 
     /// The `errno` of the first failure, or 0.

@@ -1,0 +1,141 @@
+#include "app/Configuration/ConfigurationFile.h"
+
+#include "ANLYZ/FlexRay/FlexRay_IG/VFlexRayIG.h"
+#include "ANLYZ/FlexRay/SendBuffersConfiguration/SendBufferManager.h"
+#include "BenchSetup.h"
+#include "QzGUIFrameworks/Setup/SimulationSetup.h"
+#include "app/Error.h"
+#include "app/Setup/Setup.h"
+#include "support/ModuleTest.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+using testing::HasSubstr;
+
+namespace
+{
+std::string WithFilter(const std::string& mode, const std::string& entries)
+{
+    return R"({"filter": {"mode": ")" + mode + R"(", "events": [)" + entries + "]}," + (kBench + 1);
+}
+
+class ConfigurationFileTest : public ModuleTest
+{
+protected:
+    /// A letter for each line of the trace of two cycles. Unfiltered it is "SSSSSSSCpHLCpHOLE".
+    std::string Measure(const std::string& setup, Texts options = {})
+    {
+        options.insert(options.begin(), {"measure", WriteTempFile("setup.json", setup), "--cycles", "2"});
+        const TProgramRun run = RunProgram(options);
+        if (run.mExitCode != 0 || !run.mErrors.empty())
+            return std::to_string(run.mExitCode) + ' ' + run.mErrors;
+
+        const std::pair<const char*, char> kLetters[] = {
+            {" POC state: ", 'S'}, {" Cycle Start", 'C'}, {" PDU Speed ", 'p'}, {" Hello ", 'H'},
+            {" Odd ", 'O'},        {" Late ", 'L'},       {" Error NIT", 'E'}};
+        std::string letters;
+        for (const std::string& line : LinesOf(AnalysisOf(run.mOutput)))
+        {
+            for (const auto& [word, letter] : kLetters)
+                letters.append(line.find(word) != std::string::npos, letter);
+        }
+        return letters;
+    }
+};
+} // namespace
+
+TEST_F(ConfigurationFileTest, AFilterSelectsTheSameTrafficInEveryFileVersionThatHoldsIt)
+{
+    const Texts kVersions{"5.0", "5.1", "5.2", "6.0", "6.1", "7.0", "7.1", "7.2", "10.0"};
+    const struct
+    {
+        const char* mMode;
+        const char* mEntries;
+        const char* mSelected;
+        const char* mFirstVersion;
+    } kCases[] = {
+        {"pass", R"({"type": "frame", "name": "Odd"}, {"type": "pdu", "name": "Speed"})", "ppO", "6.0"},
+        {"stop", R"({"type": "frame", "slot": 62, "sides": "B", "repetition": 2, "baseCycle": 1})", "SSSSSSSCpHLCpHOE",
+         "6.0"},
+        {"pass", R"({"type": "slotRange", "from": 2, "to": 62, "sides": "B"})", "LOL", "6.0"},
+        {"pass", R"({"type": "ecu", "name": "Ecu"})", "pHpH", "5.2"},
+        {"stop", R"({"type": "status"}, {"type": "cycleStart"}, {"type": "service", "service": "application"})", "E",
+         "7.2"},
+        {"pass", R"({"type": "error"}, {"type": "frameError"})", "E", "7.2"},
+    };
+    for (const auto& c : kCases)
+    {
+        bool canHold = false;
+        for (const std::string& version : kVersions)
+        {
+            SCOPED_TRACE(c.mEntries + (" in " + version));
+            canHold = canHold || version == c.mFirstVersion;
+            const std::string file = WriteTempFile("saved.cfg", "old");
+            const std::string saved =
+                Measure(WithFilter(c.mMode, c.mEntries), {"--save", file, "--file-version", version});
+            if (canHold)
+            {
+                EXPECT_EQ(saved, c.mSelected);
+                EXPECT_EQ(Measure(kBench, {"--load", file}), c.mSelected);
+            }
+            else
+            {
+                EXPECT_THAT(saved, HasSubstr("saved.cfg: this file version cannot hold the filter's entry"));
+                EXPECT_EQ(ReadFile(file), "old");
+            }
+        }
+    }
+}
+
+TEST_F(ConfigurationFileTest, AnEntryThatCannotBeMadeNamesItsPlace)
+{
+    const std::pair<const char*, const char*> kCases[] = {
+        {R"({"type": "error"}, {"type": "pdu", "name": "Gone"})",
+         "filter.events[1]: the channel's databases have nothing"},
+        {R"({"type": "frame", "slot": 1, "repetition": 3})", "filter.events[0].repetition: must be a power of two"},
+        {R"({"type": "slotRange", "from": 9, "to": 8})", "filter.events[0].to: "},
+        {R"({"type": "status", "channel": 2})", "filter.events[0].channel: "},
+        {R"({"type": "symbol"})", "filter.events[0].type: "},
+    };
+    for (const auto& [entries, problem] : kCases)
+        EXPECT_THAT(Measure(WithFilter("pass", entries)), AllOf(testing::StartsWith("2 "), HasSubstr(problem)));
+}
+
+TEST_F(ConfigurationFileTest, BufferSettingsAndPanelsComeBack)
+{
+    const auto buffer = [] { return VFlexRaySendBufferManager::GetInstance().Find(1, 1, 0, 1, 1); };
+    for (const TFileVersion version : {CreateVersion(7, 1), kCurrentFileVersion})
+    {
+        ApplySetup(App(), ParseSetup(kBench, "bench"));
+        buffer()->SetEnable(0);
+        auto panel = std::make_unique<VFlexRayIGConfig>();
+        panel->Initialize();
+        SSGetConfiguration().AddItem(std::move(panel)).Attach(SSGetBuses().front());
+        SaveConfiguration(App(), TempFile("saved.cfg"), version);
+
+        buffer()->SetEnable(1);
+        LoadConfiguration(App(), TempFile("saved.cfg"));
+        EXPECT_EQ(buffer()->GetEnable(), 0);
+        EXPECT_EQ(SSGetConfiguration().GetItems().size(), 1u);
+        EXPECT_EQ(SSGetBuses().front()->GetItems().size(), 1u);
+    }
+}
+
+TEST_F(ConfigurationFileTest, AFileThatIsCutAnywhereIsRefusedWithItsLine)
+{
+    ApplySetup(App(), ParseSetup(WithFilter("pass", R"({"type": "frame", "name": "Odd"})"), "bench"));
+    SaveConfiguration(App(), TempFile("saved.cfg"));
+    const std::string text = ReadFile(TempFile("saved.cfg"));
+    VApplication& application = App();
+
+    for (size_t length = 0; length < text.size() - 1; length = text.find('\n', length + text.size() / 100))
+    {
+        EXPECT_THAT([&] { OpenConfiguration(application, text.substr(0, length), "cut.cfg"); },
+                    testing::ThrowsMessage<VFileError>(HasSubstr("cut.cfg: line ")))
+            << length;
+    }
+    TakeAssertions();
+    EXPECT_NO_THROW(OpenConfiguration(application, text, "whole.cfg"));
+}

@@ -1,0 +1,107 @@
+#include "BenchSetup.h"
+#include "support/HostTest.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+
+using MeasureCommandTest = HostTest;
+
+TEST_F(MeasureCommandTest, TheTraceShowsTheScheduleWithEachPduBeforeItsFrame)
+{
+    const TProgramRun run = RunProgram({"measure", WriteTempFile("bench.json", kBench), "--cycles", "2", "--signals"});
+    ASSERT_EQ(run.mExitCode, 0) << run.mErrors;
+
+    Texts trace = LinesOf(AnalysisOf(run.mOutput));
+    EXPECT_THAT(trace, Contains("| V 0.5 km/h"));
+    std::erase_if(trace, [](const std::string& line) { return line.starts_with('|'); });
+    ASSERT_GT(trace.size(), 18u);
+    EXPECT_EQ(Texts(trace.begin() + 7, trace.begin() + 18),
+              (Texts{
+                  "0.007000 FR 1 AB 0 Status POC state: NORMAL_ACTIVE",
+                  "0.010000 FR 1 AB 0 Cycle Start",
+                  "0.010013 FR 1 A 0 1 PDU Speed Ecu Static Rx 1 00",
+                  "0.010013 FR 1 A 0 1 Raw Frame Hello Ecu Static Rx 4 80 00 00 00",
+                  "0.013982 FR 1 B 0 62 Data Frame Late Dynamic Rx 2 00 00",
+                  "0.015000 FR 1 AB 1 Cycle Start",
+                  "0.015013 FR 1 A 1 1 PDU Speed Ecu Static Rx 1 01",
+                  "0.015013 FR 1 A 1 1 Raw Frame Hello Ecu Static Rx 4 80 01 00 00",
+                  "0.016001 FR 1 AB 1 16 [ 1, 2] Null Frame Odd Static Rx 2",
+                  "0.018982 FR 1 B 1 62 Data Frame Late Dynamic Rx 2 00 00",
+                  "0.020000 FR 1 AB 1 Error NIT failure ( Syntax Error Channel B)",
+              }));
+}
+
+TEST_F(MeasureCommandTest, TheTablesCountWhatWasSentAndMissNothing)
+{
+    // Every 16th static frame is a null frame: 8 of 130 in slot 1, and 5 of 65 in slot 16. Of the 130 PDUs 32 are
+    // stale, and the null frames are among those.
+    const TProgramRun run = RunProgram({"measure", WriteTempFile("bench.json", kBench), "--cycles", "130", "--quiet"});
+    EXPECT_THAT(run.mOutput, Not(HasSubstr("Cycle Start")));
+    EXPECT_THAT(
+        LinesOf(run.mOutput),
+        IsSupersetOf({"Frames 182 -", "Null frames 13 -", "PDUs 98 -", "Frames 190 -", "Null frames 5 -",
+                      "Cluster monitor of channel 1 (Bench): 130 cycles, 325 frames (195 static, 130 dynamic, 13 null)",
+                      "1 0 1 A 122 8 8 0 64 0.65501", "16 1 2 A 60 5 5 0 32 0.65600", "16 1 2 B 60 5 5 0 32 0.65600",
+                      "62 0 1 B 130 0 0 0 64 0.65898", "Transmit buffers handed to the real-time part: 3"}));
+}
+
+TEST_F(MeasureCommandTest, AReplayOfTheExampleShowsWhatTheMeasurementShowed)
+{
+    const std::string log = TempFile("bus.log");
+    const TProgramRun online = RunProgram({"measure", "--cycles", "70", "--signals", "--log", log});
+    const TProgramRun offline = RunProgram({"replay", log, "--signals"});
+
+    EXPECT_EQ(online.mErrors + offline.mErrors, "");
+    EXPECT_THAT(online.mOutput, StartsWith("   Time [s]")) << "the example starts without a warning";
+    EXPECT_TRUE(AnalysisOf(online.mOutput) == AnalysisOf(offline.mOutput));
+}
+
+TEST_F(MeasureCommandTest, ADamagedLogGivesOneLineWithThePlace)
+{
+    // Seven status objects of 104 bytes and a cycle start of 96 come before the first frame, which has 120.
+    const std::string setup = WriteTempFile("bench.json", kBench);
+    RunProgram({"measure", setup, "--cycles", "1", "--log", TempFile("bus.log")});
+    const std::string log = ReadFile(TempFile("bus.log"));
+    const auto patched = [&](size_t offset, char byte) { return std::string(log).replace(offset, 1, 1, byte); };
+
+    const std::pair<std::string, const char*> kCases[] = {
+        {log.substr(0, 110), "byte 104: the file ends inside an object"},
+        {log.substr(0, 943), "byte 824: the file ends inside an object"},
+        {patched(208, 'X'), "byte 208: no log object begins here"},
+        {patched(12, 1), "byte 0: object type 1 is no FlexRay event"},
+        {patched(824 + 11, 1), "byte 824: an object of this type cannot have 16777336 bytes"},
+        {patched(824 + 56, 9), "byte 824: the frame's 9 data bytes do not agree with the object's size"},
+    };
+    for (const auto& [content, problem] : kCases)
+    {
+        const std::string file = WriteTempFile("damaged.log", content);
+        const TProgramRun run = RunProgram({"replay", file, setup});
+        EXPECT_EQ(run.mExitCode, 2);
+        EXPECT_EQ(run.mErrors, "flexray-host: " + file + ": " + problem + "\n");
+    }
+}
+
+TEST_F(MeasureCommandTest, AFailureLeavesTheOldOutputAndSaysWhy)
+{
+    const std::string log = WriteTempFile("old.log", "old");
+    const std::pair<Texts, const char*> kCases[] = {
+        {{"measure", TempFile("none.json"), "--log", log}, "none.json: cannot be read: No such file"},
+        {{"measure", WriteTempFile("cut.json", std::string(kBench, 90)), "--log", log}, "cut.json: line 5"},
+        {{"measure", "--cycles", "-1", "--log", log}, "--cycles"},
+        {{"measure", "--log", "/dev/full"}, "/dev/full: cannot be written: No space left"},
+        {{"measure", "--log", TempFile("no/folder.log")}, "folder.log: cannot be written"},
+        {{"replay", TempFile("none.log")}, "none.log: cannot be read"},
+        {{"replay", TempFile("")}, "cannot be read: Is a directory"},
+    };
+    for (const auto& [arguments, problem] : kCases)
+    {
+        const TProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.mExitCode, 2) << problem;
+        EXPECT_THAT(LinesOf(run.mErrors), ElementsAre(HasSubstr(problem)));
+    }
+    EXPECT_EQ(ReadFile(log), "old");
+}
