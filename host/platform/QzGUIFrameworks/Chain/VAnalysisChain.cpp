@@ -31,6 +31,7 @@ void VAnalysisChain::Link()
         VRuntimeNode& node = *mNodes[row - 1];
         node.mMatrix = &*mMatrix;
         node.mRow = row;
+        node.mRoutes = mMatrix->GetRow(row);
         node.mSuccessor = successor;
         node.RegisterInBypassMatrix();
         successor = &node;

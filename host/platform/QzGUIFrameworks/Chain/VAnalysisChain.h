@@ -29,7 +29,7 @@ public:
     /// Only between Start and Stop.
     void Dispatch(VGeneralEvent& event) const
     {
-        mMatrix->GetSuccessor(kEntryRow, event.GetEventType()).MainDispatcher(&event);
+        mMatrix->GetRow(kEntryRow)[event.GetEventType()].MainDispatcher(&event);
     }
 
     /// Runs DeactivateMeasurement and EndMeasurement. The chain can be started again.

@@ -14,16 +14,25 @@ class VBypassMatrix
 public:
     static constexpr uint16_t kRowSize = kEventTypeCount;
 
+    /// The successors of one node. Valid as long as the matrix.
+    class VRow
+    {
+    public:
+        explicit VRow(VRuntimeNode* const* successors = nullptr) : mSuccessors(successors) {}
+
+        VRuntimeNode& operator[](uint16_t recordType) const { return *mSuccessors[IndexOf(0, recordType)]; }
+
+    private:
+        VRuntimeNode* const* mSuccessors;
+    };
+
     /// Every entry leads to `end` until a node registers.
     VBypassMatrix(int32_t rowCount, VRuntimeNode& end);
 
     /// Makes `node` the successor of all rows before `row`. The nodes register from the last to the first.
     void Register(int32_t row, uint16_t recordType, VRuntimeNode& node);
 
-    VRuntimeNode& GetSuccessor(int32_t row, uint16_t recordType) const
-    {
-        return *mSuccessors[IndexOf(row, recordType)];
-    }
+    VRow GetRow(int32_t row) const { return VRow(&mSuccessors[IndexOf(row, 0)]); }
 
 private:
     /// A type beyond the table travels like type 0, which only the nodes that take everything register.

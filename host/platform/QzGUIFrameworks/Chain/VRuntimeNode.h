@@ -38,11 +38,9 @@ public:
     /// Names the record types that the node wants; events of other types bypass it. By default it wants them all.
     virtual void RegisterInBypassMatrix();
 
-    /// Passes an event to the next node that registered for its record type.
-    void DispatchNext(VGeneralEvent* event) const
-    {
-        mMatrix->GetSuccessor(mRow, event->GetEventType()).MainDispatcher(event);
-    }
+    /// The next node that registered for the record type.
+    VRuntimeNode& GetSuccessor(uint16_t recordType) const { return mRoutes[recordType]; }
+    void DispatchNext(VGeneralEvent* event) const { GetSuccessor(event->GetEventType()).MainDispatcher(event); }
 
     const std::string& GetName() const { return mName; }
 
@@ -60,6 +58,7 @@ private:
     std::string mName;
     VBypassMatrix* mMatrix = nullptr;
     int32_t mRow = 0;
+    VBypassMatrix::VRow mRoutes;
     VRuntimeNode* mSuccessor = nullptr;
 };
 

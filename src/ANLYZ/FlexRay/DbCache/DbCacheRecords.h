@@ -57,7 +57,9 @@ using TDbCachePduRecord = TDbCacheRecord;
 struct TDbCachePduRef : TDbCachePduLayout
 {
     /// The rank of the PDU's id among those of the frame.
-    uint32_t mPosition;
+    uint32_t mPosition = 0;
+    /// The merged record of the PDU record. PDU records stay where they are from one rebuild to the next.
+    VIFrReceiveMsg* mEventData = nullptr;
 };
 
 /// The fields that every received frame needs. They lie next to the header of the merged record.
@@ -80,7 +82,8 @@ struct TDbCacheFrameRecord : TDbCacheFrameState, TDbCacheRecord
     static constexpr uint32_t kSideOutstanding = 1u << 7;
 
     /// A record without a frame does not replace what one of the frame's sides brought in the same cycle.
-    void Merge(const VIFrReceiveMsg& msg)
+    /// `flags` takes the place of the flags of `msg`.
+    void Merge(const VIFrReceiveMsg& msg, uint32_t flags)
     {
         const uint8_t knownSides = msg.mCycle == mLastMergeCycle ? mChannelMask & kChannelMaskAB : 0;
         mLastMergeCycle = msg.mCycle;
@@ -88,9 +91,12 @@ struct TDbCacheFrameRecord : TDbCacheFrameState, TDbCacheRecord
         const uint8_t sides = msg.GetSides();
         if (sides != 0)
         {
-            mbLastMergeHadNoFrame = msg.HasFlag(kFrNoFrame);
+            mbLastMergeHadNoFrame = (flags & kFrNoFrame) != 0;
             if (!mbLastMergeHadNoFrame || (sides & ~knownSides) != 0)
+            {
                 CopyHeldRecord(mMerged, msg);
+                mMerged.mFlags = flags;
+            }
         }
         if ((sides | knownSides) == kChannelMaskAB)
             mMerged.SetFlag(kSideOutstanding, false);

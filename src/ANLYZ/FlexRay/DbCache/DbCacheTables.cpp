@@ -70,15 +70,21 @@ void VDbCacheTables::AddNetwork(const IDBNetwork& network, uint16_t appChannel, 
     for (TSideTables& side : channel.mSides)
         side.mStaticSlotOwners.resize(std::min<uint32_t>(staticSlotCount, kMaxSlotId));
 
-    const size_t firstFrame = mFrames.size();
     for (const IFlexRayFrame* frame : network.GetFrames())
         AddFrame(channel, *frame);
     for (const IFlexRayPDU* pdu : network.GetPdus())
         AddPdu(channel, *pdu);
+}
 
+void VDbCacheTables::LinkPdus()
+{
     std::vector<uint16_t> scratchIds;
-    for (TDbCacheFrameRecord& record : std::span(mFrames).subspan(firstFrame))
+    for (TDbCacheFrameRecord& record : mFrames)
+    {
         NumberPdus(record.mPdus, scratchIds);
+        for (TDbCachePduRef& pdu : record.mPdus)
+            pdu.mEventData = &mPdus[pdu.mPduRecordIndex].mMerged;
+    }
 }
 
 int32_t VDbCacheTables::AddTrafficRecord(uint16_t appChannel, uint8_t channelMask, uint32_t slot)
@@ -184,13 +190,13 @@ void VDbCacheTables::Prefetch(const std::vector<TIndexesByCycle>& slots, size_t 
     if (const int32_t index = slots[next + 1][cycle]; index != kNoRecord)
     {
         for (const TDbCachePduRef& pdu : mFrames[index].mPdus)
-            __builtin_prefetch(&pdu.mPosition);
+            __builtin_prefetch(&pdu.mEventData);
         __builtin_prefetch(mFrames[index].mPdus.data());
     }
     if (const int32_t index = slots[next][cycle]; index != kNoRecord)
     {
         for (const TDbCachePduRef& pdu : mFrames[index].mPdus)
-            PrefetchStartOf(mPdus[pdu.mPduRecordIndex].mMerged);
+            PrefetchStartOf(*pdu.mEventData);
     }
 }
 
@@ -280,5 +286,5 @@ void VDbCacheTables::AddPlacement(TChannelTables& channel, const TPduPlacement& 
     std::vector<TDbCachePduRef>& pdus = mFrames[frameIndex].mPdus;
     pdus.reserve(frame.GetPlacements().size());
     if (pdus.empty() || pdus.back().mPduRecordIndex != pduIndex)
-        pdus.push_back({MakeLayout(placement, pduIndex), 0});
+        pdus.push_back({MakeLayout(placement, pduIndex)});
 }

@@ -22,6 +22,8 @@ public:
     void Reset(uint16_t channelCount, uint8_t dataFill);
     /// Only after a Reset, and only for a channel that has tables.
     void AddNetwork(const VERudIva::IDBNetwork& network, uint16_t appChannel, uint32_t staticSlotCount);
+    /// Completes the PDU lists, after the last network.
+    void LinkPdus();
     /// Makes a record for a frame that the database does not know. The place must be in range.
     int32_t AddTrafficRecord(uint16_t appChannel, uint8_t channelMask, uint32_t slot);
     void ReleaseClientObjects();

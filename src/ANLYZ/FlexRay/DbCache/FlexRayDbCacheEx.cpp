@@ -75,6 +75,7 @@ void VFlexRayDbCacheEx::Rebuild()
         mFibexPlusFlags.Set(appChannel, IsFibexPlusNetwork(&network));
         mTables.AddNetwork(network, appChannel, mStaticSlotCounts.Get(appChannel));
     }
+    mTables.LinkPdus();
 
     static const bool sReaderExtractsPdus =
         VGetPrivateProfileIntA("FlexRay", "PDUExtractionInQRFReader", gRelamoIniPath) != 0;

@@ -90,7 +90,7 @@ private:
     const TDbCacheRecord* FindRecordOfEvent(const VIFrReceiveMsg& msg) const;
 
     TExtraction Extract(VIFrReceiveMsg& msg);
-    void SendPdu(const VRuntimeNode& node, TDbCachePduRef& pdu);
+    void SendPdu(VRuntimeNode& successor, TDbCachePduRef& pdu);
     void SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame);
     void SendPdusLeftByXcp(const VRuntimeNode& node, VIFrReceiveMsg& frame);
     bool IsWanted(const VIFrReceiveMsg& pdu) const;

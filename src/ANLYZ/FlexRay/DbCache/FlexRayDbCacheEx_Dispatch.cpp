@@ -51,9 +51,9 @@ bool VFlexRayDbCacheEx::IsWanted(const VIFrReceiveMsg& pdu) const
     return pdu.HasFlag(kFrPduUpdateBit) || IsPduDispatchOn(pdu.mAppChannel);
 }
 
-inline void VFlexRayDbCacheEx::SendPdu(const VRuntimeNode& node, TDbCachePduRef& pdu)
+inline void VFlexRayDbCacheEx::SendPdu(VRuntimeNode& successor, TDbCachePduRef& pdu)
 {
-    VIFrReceiveMsg& msg = mTables.GetPdu(pdu.mPduRecordIndex).mMerged;
+    VIFrReceiveMsg& msg = *pdu.mEventData;
     if (!pdu.mbPending || msg.HasFlag(kFrNullFrame) || !IsWanted(msg))
         return;
     pdu.mbPending = false;
@@ -61,25 +61,27 @@ inline void VFlexRayDbCacheEx::SendPdu(const VRuntimeNode& node, TDbCachePduRef&
     VAnlyzEventData data;
     data.mEventCounter = VAnlyzEventData::GetNextEventCounter();
     VFrReceiveMsg event(&msg, &data);
-    node.DispatchNext(&event);
+    successor.MainDispatcher(&event);
 }
 
 void VFlexRayDbCacheEx::SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame)
 {
+    VRuntimeNode& successor = node.GetSuccessor(frame.mType);
     for (TDbCachePduRef& pdu : Extract(frame).mPdus)
-        SendPdu(node, pdu);
+        SendPdu(successor, pdu);
 }
 
 void VFlexRayDbCacheEx::SendPdusLeftByXcp(const VRuntimeNode& node, VIFrReceiveMsg& frame)
 {
     // A frame has no carrier, so the field is free to name the wanted PDUs, a bit for each position.
     uint32_t wanted = frame.mCarrierSlot;
+    VRuntimeNode& successor = node.GetSuccessor(frame.mType);
     for (TDbCachePduRef& pdu : Extract(frame).mPdus)
     {
         if (pdu.mPosition >= static_cast<uint32_t>(std::bit_width(wanted)) || (wanted >> pdu.mPosition & 1) == 0)
             continue;
         wanted &= ~(1u << pdu.mPosition);
-        SendPdu(node, pdu);
+        SendPdu(successor, pdu);
     }
 }
 
@@ -96,6 +98,6 @@ bool VFlexRayDbCacheEx::TakeLoggedPdu(const VIFrReceiveMsg& pdu)
     const TDbCacheFrameRecord* frame =
         mTables.FindFrameOnSide(pdu.mAppChannel, GetSide(pdu.GetSides()), pdu.mCarrierSlot, pdu.mCycle);
     if (const TDbCachePduRef* known = frame ? frame->FindPdu(pdu.mMessageId) : nullptr)
-        CopyHeldRecord(mTables.GetPdu(known->mPduRecordIndex).mMerged, pdu);
+        CopyHeldRecord(*known->mEventData, pdu);
     return true;
 }

@@ -7,40 +7,62 @@ namespace
 /// A cluster has at least this many static slots; a count up to it is taken as not known.
 constexpr uint32_t kUnknownStaticSlotCount = 2;
 
-/// Makes `pdu` the event data of one PDU of the frame. True when it got data that is to be sent.
-bool ExtractPdu(VIFrReceiveMsg& pdu, const TDbCachePduLayout& layout, const VIFrReceiveMsg& frame, bool isOnlyPdu,
-                bool ignoreUpdateBit)
+/// Cuts the PDUs out of one frame. It works on a copy of the header, which the writes to the PDUs cannot alias.
+class VPduCutter
 {
-    pdu.GetHeader() = frame.GetHeader();
-    pdu.mFlags = (frame.mFlags & ~kFrRawFrame) | kFrPDU;
-    pdu.mCarrierSlot = frame.mMessageId;
-    pdu.mMessageId = layout.mPduId;
-    pdu.mDataCount = pdu.mByteCount = static_cast<uint8_t>(layout.mLength);
-    if (frame.HasFlag(kFrNullFrame | kFrError))
-        return false;
-
-    const std::span<const uint8_t> data = frame.GetValidData();
-    const bool hasUpdateBit = layout.mUpdateBitByte >= 0;
-    const bool isUpdated = !hasUpdateBit || (static_cast<size_t>(layout.mUpdateBitByte) < data.size() &&
-                                             (data[layout.mUpdateBitByte] & layout.mUpdateBitMask) != 0);
-    pdu.SetFlag(kFrPduUpdateBit, isUpdated);
-    pdu.SetFlag(kFrPduHasUpdateBit, hasUpdateBit);
-    if (!isUpdated && !ignoreUpdateBit)
-        return false;
-
-    const int64_t available = std::ssize(data) - layout.mOffset;
-    size_t length = layout.mLength;
-    if (available < layout.mLength)
+public:
+    VPduCutter(const VIFrReceiveMsg& frame, uint32_t frameFlags, bool hasOnePdu, bool ignoreUpdateBits)
+        : mHeader(frame.GetHeader()), mData(frame.GetValidData()), mFlags((frameFlags & ~kFrRawFrame) | kFrPDU),
+          mbHasOnePdu(hasOnePdu), mbIgnoreUpdateBits(ignoreUpdateBits)
     {
-        // Only a PDU that has the frame to itself may come short.
-        if (available <= 0 || !isOnlyPdu)
-            return false;
-        length = available;
-        pdu.mDataCount = static_cast<uint8_t>(available);
     }
-    CopyPayload(pdu.mData, data.data() + layout.mOffset, length);
-    return true;
-}
+
+    /// Writes the event data of one PDU. True when it got bytes that are to be sent.
+    bool Cut(const TDbCachePduLayout layout, VIFrReceiveMsg& pdu) const
+    {
+        const bool hasData = (mFlags & (kFrNullFrame | kFrError)) == 0;
+        const uint32_t flags = hasData ? (mFlags & ~kUpdateFlags) | GetUpdateFlags(layout) : mFlags;
+
+        pdu.GetHeader() = mHeader;
+        pdu.mFlags = flags;
+        pdu.mCarrierSlot = mHeader.mMessageId;
+        pdu.mMessageId = layout.mPduId;
+        pdu.mDataCount = pdu.mByteCount = static_cast<uint8_t>(layout.mLength);
+        if (!hasData || ((flags & kFrPduUpdateBit) == 0 && !mbIgnoreUpdateBits))
+            return false;
+
+        const int64_t available = std::ssize(mData) - layout.mOffset;
+        size_t length = layout.mLength;
+        if (available < layout.mLength) [[unlikely]]
+        {
+            // Only a PDU that has the frame to itself may come short.
+            if (available <= 0 || !mbHasOnePdu)
+                return false;
+            length = available;
+            pdu.mDataCount = static_cast<uint8_t>(available);
+        }
+        CopyPayload(pdu.mData, mData.data() + layout.mOffset, length);
+        return true;
+    }
+
+private:
+    static constexpr uint32_t kUpdateFlags = kFrPduUpdateBit | kFrPduHasUpdateBit;
+
+    uint32_t GetUpdateFlags(const TDbCachePduLayout& layout) const
+    {
+        if (layout.mUpdateBitByte < 0)
+            return kFrPduUpdateBit;
+        const bool isSet =
+            layout.mUpdateBitByte < std::ssize(mData) && (mData[layout.mUpdateBitByte] & layout.mUpdateBitMask) != 0;
+        return isSet ? kUpdateFlags : kFrPduHasUpdateBit;
+    }
+
+    VIFrReceiveMsgHeader mHeader;
+    std::span<const uint8_t> mData;
+    uint32_t mFlags;
+    bool mbHasOnePdu;
+    bool mbIgnoreUpdateBits;
+};
 } // namespace
 
 const VERudIva::IFrameOrPDU* VFlexRayDbCacheEx::MergeFrame(VIFrReceiveMsg& msg)
@@ -55,9 +77,6 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     if (!mTables.IsPlace(appChannel, slot, msg.mCycle))
         return {};
 
-    if (const uint32_t staticSlots = mStaticSlotCounts.Get(appChannel); staticSlots > kUnknownStaticSlotCount)
-        msg.SetFlag(kFrDynamicSegment, slot > staticSlots);
-
     auto guard = mLock.HoldUpgradable();
     const Side side = GetSide(msg.GetSides());
     mTables.PrefetchSlotsAfter(appChannel, side, slot, msg.mCycle);
@@ -69,13 +88,19 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     }
 
     TDbCacheFrameRecord& record = mTables.GetFrame(index);
-    msg.SetFlag(kFrRawFrame, !record.mPdus.empty());
-    record.Merge(msg);
+    const TExtraction extraction = {record.mDbObject, record.mPdus};
+
+    uint32_t flags = (msg.mFlags & ~kFrRawFrame) | (extraction.mPdus.empty() ? 0 : kFrRawFrame);
+    if (const uint32_t staticSlots = mStaticSlotCounts.Get(appChannel); staticSlots > kUnknownStaticSlotCount)
+        flags = (flags & ~kFrDynamicSegment) | (slot > staticSlots ? kFrDynamicSegment : 0);
+
+    const VPduCutter cutter(msg, flags, extraction.mPdus.size() == 1, IsPduDispatchOn(appChannel));
+    record.Merge(msg, flags);
+    // Only now: a wide read of the header would have to wait for this narrow write.
+    msg.mFlags = flags;
     mCurrentCycles.Set(appChannel, msg.mCycle);
 
-    const bool isOnlyPdu = record.mPdus.size() == 1;
-    const bool ignoreUpdateBit = IsPduDispatchOn(appChannel);
-    for (TDbCachePduRef& pdu : record.mPdus)
-        pdu.mbPending = ExtractPdu(mTables.GetPdu(pdu.mPduRecordIndex).mMerged, pdu, msg, isOnlyPdu, ignoreUpdateBit);
-    return {record.mDbObject, record.mPdus};
+    for (TDbCachePduRef& pdu : extraction.mPdus)
+        pdu.mbPending = cutter.Cut(pdu, *pdu.mEventData);
+    return extraction;
 }

@@ -270,18 +270,19 @@ TEST(DbCacheFrameRecord, ARecordWithoutAFrameDoesNotReplaceAFrameOfTheSameCycle)
 {
     TDbCacheFrameRecord record;
     record.mChannelMask = 3;
+    const auto merge = [&record](const VIFrReceiveMsg& msg) { record.Merge(msg, msg.mFlags); };
 
-    record.Merge(MakeFrameRecord({.mCycle = 1, .mFlags = 0x80, .mData = {7}}));
+    merge(MakeFrameRecord({.mCycle = 1, .mFlags = 0x80, .mData = {7}}));
     EXPECT_EQ(record.mMerged.mFlags, 0x80u);
 
-    record.Merge(MakeFrameRecord({.mCycle = 1, .mChannelMask = 2, .mFlags = kFrNoFrame, .mData = {8}}));
+    merge(MakeFrameRecord({.mCycle = 1, .mChannelMask = 2, .mFlags = kFrNoFrame, .mData = {8}}));
     EXPECT_EQ(record.mMerged.mData[0], 7);
     EXPECT_EQ(record.mMerged.mFlags, 0u);
     EXPECT_TRUE(record.mbLastMergeHadNoFrame);
 
-    record.Merge(MakeFrameRecord({.mCycle = 2, .mFlags = kFrNoFrame, .mData = {9}}));
+    merge(MakeFrameRecord({.mCycle = 2, .mFlags = kFrNoFrame, .mData = {9}}));
     EXPECT_EQ(record.mMerged.mData[0], 9);
-    record.Merge(MakeFrameRecord({.mCycle = 2, .mData = {10}}));
+    merge(MakeFrameRecord({.mCycle = 2, .mData = {10}}));
     EXPECT_EQ(record.mMerged.mData[0], 10);
     EXPECT_FALSE(record.mbLastMergeHadNoFrame);
 }
