@@ -1,6 +1,6 @@
 #include "BenchCluster.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "ANLYZ/FlexRay/Events/POCStateIdentifier.h"
 #include "ANLYZ/FlexRay/ProtocolParameters/ProtocolParameterSet.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 #include "QzFrameworks/Database/NetworkDescription.h"
@@ -49,6 +49,19 @@ void TBenchCluster::Load(VApplication& application) const
             parameters.SetValue(set, ParamId::gNumberOfStaticSlots, std::min<int>(mSlots, kMaxStaticSlots));
     }
     gDBLibManager.Load({DescribeNetwork(*this)});
+}
+
+std::vector<TBusRecord> TBenchCluster::MakeStartUp() const
+{
+    VIFrStatus status;
+    status.mChannelMask = kChannelMaskAB;
+    status.mCtrlData.mKind = VIFrStatus::kKindQv;
+    status.mCtrlData.mValue = VFlexRayPOCStateIdentifier::kNormalActive;
+
+    std::vector<TBusRecord> records;
+    for (status.mAppChannel = 1; status.mAppChannel <= mChannels; ++status.mAppChannel)
+        records.emplace_back(status);
+    return records;
 }
 
 std::vector<TBusRecord> TBenchCluster::MakeFrames() const

@@ -15,6 +15,8 @@ struct TBenchCluster
     /// Configures the channels and loads their database.
     void Load(VApplication& application) const;
 
+    /// Every channel reports normal active, without which no busload is counted.
+    std::vector<TBusRecord> MakeStartUp() const;
     /// The frames of the first cycle in the order of their time, so that the channels take turns.
     std::vector<TBusRecord> MakeFrames() const;
     /// The same with the start of the cycle on each channel in front.

@@ -106,6 +106,8 @@ void WholeChain(benchmark::State& state, VApplication& application, const TBench
         }
     };
     measurement.Start();
+    for (TBusRecord& status : cluster.MakeStartUp())
+        measurement.Deliver(status);
     TimeCycles(state, cluster, sink, cluster.mChannels, playCycle);
 }
 

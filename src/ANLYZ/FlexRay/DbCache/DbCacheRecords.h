@@ -42,10 +42,10 @@ struct TReleaseRecordObject
 /// What the extended cache keeps of a frame or a PDU.
 struct TDbCacheRecord
 {
-    /// The last frame, or the data of the PDU's last event.
-    VIFrReceiveMsg mMerged{};
     /// Null for a frame that was seen on the bus only.
     const VERudIva::IFrameOrPDU* mDbObject = nullptr;
+    /// The last frame, or the data of the PDU's last event.
+    VIFrReceiveMsg mMerged{};
     std::unique_ptr<IDbCacheRecordObject, TReleaseRecordObject> mClientObject{};
     /// As long as the frame or PDU, and filled as the configuration asks.
     std::vector<uint8_t> mInitialData{};

@@ -108,26 +108,6 @@ void VDbCacheTables::ReleaseClientObjects()
         record.mClientObject.reset();
 }
 
-const TDbCacheFrameRecord* VDbCacheTables::FindFrameOnSide(uint16_t appChannel, Side side, uint32_t slot,
-                                                           uint32_t cycle) const
-{
-    const int32_t index = FindFrameIndex(appChannel, side, slot, cycle);
-    return index != kNoRecord ? &mFrames[index] : nullptr;
-}
-
-const TDbCacheFrameRecord* VDbCacheTables::FindFrame(uint16_t appChannel, uint32_t channelMask, uint32_t slot,
-                                                     uint32_t cycle) const
-{
-    for (Side side : kSides)
-    {
-        if (!HasSide(channelMask, side))
-            continue;
-        if (const TDbCacheFrameRecord* record = FindFrameOnSide(appChannel, side, slot, cycle))
-            return record;
-    }
-    return nullptr;
-}
-
 const TDbCacheFrameRecord* VDbCacheTables::FindFrame(uint16_t appChannel, const IFrameOrPDU* dbFrame) const
 {
     if (!HasChannel(appChannel))

@@ -52,10 +52,23 @@ public:
     }
 
     const TDbCacheFrameRecord* FindFrameOnSide(uint16_t appChannel, NDbCache::Side side, uint32_t slot,
-                                               uint32_t cycle) const;
+                                               uint32_t cycle) const
+    {
+        const int32_t index = FindFrameIndex(appChannel, side, slot, cycle);
+        return index != kNoRecord ? &mFrames[index] : nullptr;
+    }
+
     /// Tries the sides of the mask, A first.
-    const TDbCacheFrameRecord* FindFrame(uint16_t appChannel, uint32_t channelMask, uint32_t slot,
-                                         uint32_t cycle) const;
+    const TDbCacheFrameRecord* FindFrame(uint16_t appChannel, uint32_t channelMask, uint32_t slot, uint32_t cycle) const
+    {
+        const TDbCacheFrameRecord* record = nullptr;
+        if (channelMask & kChannelMaskA)
+            record = FindFrameOnSide(appChannel, NDbCache::kSideA, slot, cycle);
+        if (!record && (channelMask & kChannelMaskB))
+            record = FindFrameOnSide(appChannel, NDbCache::kSideB, slot, cycle);
+        return record;
+    }
+
     const TDbCacheFrameRecord* FindFrame(uint16_t appChannel, const VERudIva::IFrameOrPDU* dbFrame) const;
     int32_t FindPduIndex(uint16_t appChannel, uint32_t pduId) const;
     const TDbCachePduRecord* FindPdu(uint16_t appChannel, uint32_t pduId) const;

@@ -2,7 +2,9 @@
 
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCache.h"
 #include "ANLYZ/FlexRay/Events/FrameState.h"
+#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/FlexRaySlotKey.h"
+#include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/FlexRayStatisticsData.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "QzFrameworks/PDU/PDULayer.h"
@@ -153,7 +155,18 @@ void VFlexRayChannelStatistics::Publish(const EventSink& sink)
         value->WriteSystemVariables(sink);
 }
 
-int32_t VFlexRayChannelStatistics::FindNodeIndex(const VGeneralEvent& event)
+template <StatisticIndex rate, StatisticIndex total>
+inline void VFlexRayChannelStatistics::Add(uint64_t count, int32_t nodeIndex)
+{
+    auto& rateValue = static_cast<VFlexRayRateStatistics&>(*mValues[static_cast<size_t>(rate)]);
+    auto& totalValue = static_cast<VFlexRayTotalStatistics&>(*mValues[static_cast<size_t>(total)]);
+    VFlexRayNodeStatistics* rateOfNode = rateValue.FindNodeRecord(nodeIndex);
+    VFlexRayNodeStatistics* totalOfNode = totalValue.FindNodeRecord(nodeIndex);
+    rateValue.Add(count, rateOfNode);
+    totalValue.Add(count, totalOfNode);
+}
+
+inline int32_t VFlexRayChannelStatistics::FindNodeIndex(const VGeneralEvent& event)
 {
     if (!event.IsFrFrame())
         return kNoNode;
@@ -169,15 +182,28 @@ int32_t VFlexRayChannelStatistics::FindNodeIndex(const VGeneralEvent& event)
     return mLastNodeIndex;
 }
 
-int32_t VFlexRayChannelStatistics::LookUpNodeIndex(const VIFrReceiveMsg& record) const
+int32_t VFlexRayChannelStatistics::LookUpNodeIndex(const VIFrReceiveMsg& record)
 {
-    const IFlexRayDbCache& cache = GetFlexRayDbCacheInstance();
-    const VERudIva::IFlexRayFrame* frame =
-        AsDbFrame(cache.GetFrame(record.mAppChannel, record.GetSlot(), record.mCycle, record.GetSides(), false));
+    const uint16_t slot = record.GetSlot();
+    const VERudIva::IFrameOrPDU* object =
+        GetFlexRayDbCacheInstance().GetFrame(record.mAppChannel, slot, record.mCycle, record.GetSides(), false);
+    if (!object || slot > kMaxSlotId)
+        return kUnknownNode;
+
+    if (slot >= mRecentSenders.size())
+        mRecentSenders.resize(slot + 1);
+    TSender& recent = mRecentSenders[slot];
+    if (recent.mFrame != object)
+        recent = {object, FindSender(AsDbFrame(object), record)};
+    return recent.mNodeIndex;
+}
+
+int32_t VFlexRayChannelStatistics::FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const
+{
     if (!frame)
         return kUnknownNode;
 
-    const bool isDynamic = record.GetSlot() > cache.GetStaticSlotCount(mAppChannel);
+    const bool isDynamic = record.GetSlot() > GetFlexRayDbCacheInstance().GetStaticSlotCount(mAppChannel);
     const auto& nodes = isDynamic ? mDynamicNodes : mStaticNodes;
     const auto found =
         nodes.find(isDynamic ? TriggeringKey(*frame, record.mAppChannel)
@@ -198,7 +224,7 @@ void VFlexRayChannelStatistics::OnEvent(const VGeneralEvent& event)
         if (record.IsPDU())
         {
             if (!record.HasFlag(kFrError))
-                Update<kPDUsPerSecond, kPDUsTotalCount>(event, FindNodeIndex(event));
+                Add<kPDUsPerSecond, kPDUsTotalCount>(record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNodeIndex(event));
         }
         else if (record.HasFlag(kFrError))
         {
@@ -225,12 +251,12 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
     const int32_t nodeIndex = FindNodeIndex(event);
     if (frame.HasFlag(kFrNullFrame))
     {
-        Update<kNullFramesPerSecond, kNullFramesTotalCount>(event, nodeIndex);
+        Add<kNullFramesPerSecond, kNullFramesTotalCount>(1, nodeIndex);
         Update<kBusloadStaticNF>(event, kNoNode);
     }
     else
     {
-        Update<kFramesPerSecond, kFramesTotalCount>(event, nodeIndex);
+        Add<kFramesPerSecond, kFramesTotalCount>(1, nodeIndex);
         Update<kBusloadStatic, kBusloadStaticNF, kBusloadDynamic>(event, kNoNode);
     }
     Update<kKeySlot>(event, nodeIndex);

@@ -7,6 +7,12 @@
 
 struct VIFrReceiveMsg;
 
+namespace VERudIva
+{
+class IFlexRayFrame;
+class IFrameOrPDU;
+} // namespace VERudIva
+
 namespace NFLEXRAY::NStatisticsMonitor
 {
 /// The statistic values of one side of one application channel.
@@ -41,13 +47,24 @@ private:
         uint8_t mSides = 0;
     };
 
+    struct TSender
+    {
+        const VERudIva::IFrameOrPDU* mFrame = nullptr;
+        int32_t mNodeIndex = kNoNode;
+    };
+
     void ReadNodeNames();
     void ReadTriggeringNodes();
     void SplitNodeMaps();
     int32_t FindNodeIndex(const VGeneralEvent& event);
-    int32_t LookUpNodeIndex(const VIFrReceiveMsg& record) const;
+    int32_t LookUpNodeIndex(const VIFrReceiveMsg& record);
+    int32_t FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const;
     void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
     void OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
+
+    /// What Update does for a rate and its total, without the virtual calls: this runs for every frame and PDU.
+    template <StatisticIndex rate, StatisticIndex total>
+    void Add(uint64_t count, int32_t nodeIndex);
 
     template <StatisticIndex... indexes>
     void Update(const VGeneralEvent& event, int32_t nodeIndex)
@@ -63,6 +80,8 @@ private:
     std::unordered_map<uint32_t, uint32_t> mStaticNodes;
     std::array<std::unique_ptr<VFlexRayNetworkStatistics>, kStatisticValueCount> mValues;
     std::vector<std::string> mNodeNames;
+    /// By slot, the database frame seen there last. It saves most frames the search.
+    std::vector<TSender> mRecentSenders;
     TReception mLastReception;
     int32_t mLastNodeIndex = kNoNode;
     uint32_t mStatisticsNumber = 0;

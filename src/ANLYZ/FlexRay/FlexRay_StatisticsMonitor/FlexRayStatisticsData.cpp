@@ -35,11 +35,6 @@ uint64_t Count(Counting counting, const VGeneralEvent& event)
     return counting == Counting::kEvents ? 1 : CountUpdatedPdus(event);
 }
 
-void AddToCurrent(IFlexRayStatisticValues& values, double count)
-{
-    values.mCurrent = std::isnan(values.mCurrent) ? count : values.mCurrent + count;
-}
-
 template <class TValue>
 std::unique_ptr<VFlexRayNetworkStatistics> Create()
 {
@@ -54,10 +49,7 @@ VFlexRayRateStatistics::VFlexRayRateStatistics(StatisticIndex index, Counting co
 
 void VFlexRayRateStatistics::Update(const VGeneralEvent& event, int32_t nodeIndex)
 {
-    const uint64_t count = Count(mCounting, event);
-    mIntervalCount += count;
-    if (VFlexRayNodeStatistics* node = FindNodeRecord(nodeIndex))
-        node->mIntervalCount += count;
+    Add(Count(mCounting, event), FindNodeRecord(nodeIndex));
 }
 
 void VFlexRayZeroBasedStatistics::Reset()
@@ -80,10 +72,7 @@ VFlexRayTotalStatistics::VFlexRayTotalStatistics(StatisticIndex index, Counting 
 
 void VFlexRayTotalStatistics::Update(const VGeneralEvent& event, int32_t nodeIndex)
 {
-    const auto count = static_cast<double>(Count(mCounting, event));
-    AddToCurrent(*this, count);
-    if (VFlexRayNodeStatistics* node = FindNodeRecord(nodeIndex))
-        AddToCurrent(*node, count);
+    Add(Count(mCounting, event), FindNodeRecord(nodeIndex));
 }
 
 VFlexRayStatisticsOffsetCorrection::VFlexRayStatisticsOffsetCorrection()

@@ -2,6 +2,8 @@
 
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/NetworkStatistics.h"
 
+#include <cmath>
+
 namespace NFLEXRAY::NStatisticsMonitor
 {
 /// How much one event adds to a counting value.
@@ -18,7 +20,15 @@ public:
     VFlexRayRateStatistics(StatisticIndex index, Counting counting);
 
     void OnSecond(int64_t nowNS) override { UpdateRate(nowNS); }
-    void Update(const VGeneralEvent& event, int32_t nodeIndex) override;
+    void Update(const VGeneralEvent& event, int32_t nodeIndex)  override;
+
+    /// `node` is one of this value's node records, or null.
+    void Add(uint64_t count, VFlexRayNodeStatistics* node)
+    {
+        if (node)
+            node->mIntervalCount += count;
+        mIntervalCount += count;
+    }
 
 private:
     Counting mCounting;
@@ -42,7 +52,23 @@ public:
 
     void Update(const VGeneralEvent& event, int32_t nodeIndex) override;
 
+    /// `node` is one of this value's node records, or null.
+    void Add(uint64_t count, VFlexRayNodeStatistics* node)
+    {
+        if (node)
+            AddTo(node->mCurrent, count);
+        AddTo(mCurrent, count);
+    }
+
 private:
+    static void AddTo(double& total, uint64_t count)
+    {
+        if (std::isnan(total)) [[unlikely]]
+            total = static_cast<double>(count);
+        else
+            total += static_cast<double>(count);
+    }
+
     Counting mCounting;
 };
 

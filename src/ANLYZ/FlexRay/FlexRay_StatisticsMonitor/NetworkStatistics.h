@@ -54,6 +54,13 @@ public:
     virtual void ZeroCurrentAndMinimum();
     virtual bool HasCurrentNodeRecord() const;
 
+    /// Null when there is no such node.
+    VFlexRayNodeStatistics* FindNodeRecord(int32_t nodeIndex) const
+    {
+        const auto position = static_cast<size_t>(nodeIndex);
+        return position < mNodeRecords.size() ? mNodeRecords[position].get() : nullptr;
+    }
+
 protected:
     /// Makes a node the current one while an event is counted.
     class VCurrentNodeScope
@@ -70,13 +77,6 @@ protected:
     private:
         VFlexRayNetworkStatistics& mValue;
     };
-
-    /// Null when there is no such node.
-    VFlexRayNodeStatistics* FindNodeRecord(int32_t nodeIndex) const
-    {
-        const auto position = static_cast<size_t>(nodeIndex);
-        return position < mNodeRecords.size() ? mNodeRecords[position].get() : nullptr;
-    }
 
     SystemVariables::VariableId FindSystemVariable(StatisticKind kind) const;
     /// Null when the host has no such variable.
