@@ -12,10 +12,11 @@
 
 #include <cstdlib>
 
+bool gbFlexRayDllInitialized = false;
+
 namespace
 {
 AFX_EXTENSION_MODULE sExtensionModule;
-bool sInitialized = false;
 
 bool DllMain(DllReason reason)
 {
@@ -56,9 +57,9 @@ void QzInitFlexRayCallbacks()
 
 void QzInitFlexRayDll()
 {
-    if (sInitialized)
+    if (gbFlexRayDllInitialized)
         return;
-    sInitialized = true;
+    gbFlexRayDllInitialized = true;
 
     VFlexRaySendBufferManager::GetInstance().Initialize();
     InitFlexRayTP2Filters();
@@ -69,6 +70,6 @@ void QzInitFlexRayDll()
 
 void QzAssertInitializedFlexRayDll()
 {
-    if (!sInitialized) [[unlikely]]
+    if (!gbFlexRayDllInitialized) [[unlikely]]
         QzModules::GetControlCallbacks().ReportUninitializedFlexRayDll();
 }

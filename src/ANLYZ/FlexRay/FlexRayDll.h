@@ -12,3 +12,13 @@ extern "C"
     /// Tells the host when the module is used before its start.
     void QzAssertInitializedFlexRayDll();
 }
+
+/// Set by QzInitFlexRayDll and never cleared.
+extern bool gbFlexRayDllInitialized;
+
+/// QzAssertInitializedFlexRayDll without the call, for code that runs for every event.
+inline void AssertInitializedInline()
+{
+    if (!gbFlexRayDllInitialized) [[unlikely]]
+        QzAssertInitializedFlexRayDll();
+}

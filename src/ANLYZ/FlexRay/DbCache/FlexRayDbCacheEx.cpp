@@ -14,7 +14,7 @@ IFlexRayDbCacheEx& GetFlexRayDbCacheExInstance()
 
 VFlexRayDbCacheEx& VFlexRayDbCacheEx::Instance()
 {
-    QzAssertInitializedFlexRayDll();
+    AssertInitializedInline();
     static VFlexRayDbCacheEx sInstance;
     return sInstance;
 }

@@ -46,7 +46,7 @@ VFlexRayDbCacheGeneric& VFlexRayDbCacheGeneric::RawInstance()
 
 IFlexRayDbCache& VFlexRayDbCacheGeneric::Instance()
 {
-    QzAssertInitializedFlexRayDll();
+    AssertInitializedInline();
     if (VFlexRayDbCacheGeneric& generic = RawInstance(); generic.IsGeneric())
         return generic;
     return VFlexRayDbCacheEx::Instance();

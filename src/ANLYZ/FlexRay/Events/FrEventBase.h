@@ -18,7 +18,7 @@ public:
     }
     VFrEventBase(VIGeneralEvent* record, VAnlyzEventData* anlyzData) : VGeneralMessageEventExt(record, anlyzData)
     {
-        QzAssertInitializedFlexRayDll();
+        AssertInitializedInline();
     }
 
     VBool GetItem(TraceColumn column, VTraceControlLineItem& item) const override;

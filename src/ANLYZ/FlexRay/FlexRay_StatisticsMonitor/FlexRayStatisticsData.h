@@ -20,7 +20,7 @@ public:
     VFlexRayRateStatistics(StatisticIndex index, Counting counting);
 
     void OnSecond(int64_t nowNS) override { UpdateRate(nowNS); }
-    void Update(const VGeneralEvent& event, int32_t nodeIndex)  override;
+    void Update(const VGeneralEvent& event, int32_t nodeIndex) override;
 
     /// `node` is one of this value's node records, or null.
     void Add(uint64_t count, VFlexRayNodeStatistics* node)
