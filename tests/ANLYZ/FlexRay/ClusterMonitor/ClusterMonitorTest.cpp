@@ -88,6 +88,13 @@ TEST_F(ClusterMonitorTest, AWindowOf64CyclesShowsWhatIsMissing)
     EXPECT_EQ(Read(1), Texts{"10/1 0 0 0 0 0"});
 }
 
+TEST_F(ClusterMonitorTest, FramesThatTakeTurnsInASlotKeepTheirOwnRecords)
+{
+    for (const uint8_t cycle : {1, 2, 5, 6, 9})
+        SendFrame({.mSlot = 11, .mCycle = cycle});
+    EXPECT_EQ(Read(), (Texts{"11/1 2 0 0 0 0", "11/1 3 0 0 0 0", "10/3 0 0 0 0 0"}));
+}
+
 TEST_F(ClusterMonitorTest, WithoutCycleStartsTheFramesCountTheCycles)
 {
     const struct
