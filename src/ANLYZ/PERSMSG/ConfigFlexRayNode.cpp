@@ -69,7 +69,7 @@ VBool VConfigFlexRayNode::WriteObject() const
         [this](VWriteArchive& archive)
         {
             archive.BaseBlock<VConfigBusEvent>(*this);
-            archive << mDatabaseNode.GetDatabaseName() << GetName() << mCreationFlags << mDirection;
+            archive << mDatabaseNode.GetDatabaseName() << GetName() << mCreationFlags << GetDirectionToStore();
             for (const int32_t retired : kRetiredConditions)
                 archive << retired;
             archive << mChannelMask << mServiceType;
@@ -111,7 +111,7 @@ void VConfigFlexRayNode::WriteTextRecord(std::ostream& stream, TextRecordVersion
     stream << ' ';
     TextRecord::WriteName(stream, mDatabaseNode.GetDatabaseName());
     TextRecord::WriteName(stream, GetName());
-    TextRecord::Write(stream, mCreationFlags, mDirection);
+    TextRecord::Write(stream, mCreationFlags, GetDirectionToStore());
     if (!withChannelMask)
         return;
     for (const int32_t retired : kRetiredConditions)

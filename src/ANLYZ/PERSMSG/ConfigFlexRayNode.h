@@ -55,6 +55,9 @@ public:
     void SetServiceType(int32_t serviceType);
 
 private:
+    /// The direction that is in force. Until it is first set, an event made from a qualified name shows all
+    /// directions but selects by its creation flags.
+    int32_t GetDirectionToStore() const { return mDatabaseNode.GetDirection(); }
     void SetUpDatabaseNode(const std::string& databaseName, const std::string& nodeName);
 
     int32_t mDirection = 0;

@@ -44,6 +44,7 @@ public:
     const VERudIva::IDBNode* GetNode() const { return mNode; }
     const std::string& GetNodeName() const { return mNodeName; }
     std::string GetDatabaseName() const { return mDatabaseName; }
+    int32_t GetDirection() const { return mDirection; }
 
 private:
     struct TSets

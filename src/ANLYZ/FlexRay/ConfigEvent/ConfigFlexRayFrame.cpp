@@ -49,13 +49,16 @@ VConfigFlexRayFrame::VConfigFlexRayFrame(VPersistency::VPersistentConstructor, i
     InitForDeserialization();
     VReadArchive archive;
     SerializeNumbers(archive, *this);
-    std::string unusedName;
-    archive >> unusedName >> unusedName >> unusedName;
+    std::string frameName, unusedName;
+    archive >> frameName >> unusedName >> unusedName;
     if (version >= kFirstVersionWithSingleSlot)
         archive >> mbSingleSlot;
 
     mBinding.SetClient(this);
     mBinding.InitByNumbers(mNumbers, GetChannel());
+    // That does not look for a frame on both sides, so one that was bound would lose its further slots.
+    if (mNumbers.mChannelMask == kChannelMaskAB && !frameName.empty())
+        mBinding.BindFrameOfNumbers();
     RetrieveFrameData();
 }
 

@@ -70,6 +70,12 @@ bool VFlexRayConfigDBFrame::InitByDbObject(const IFrameOrPDU* frame, uint16_t ch
     return true;
 }
 
+void VFlexRayConfigDBFrame::BindFrameOfNumbers()
+{
+    if (ResolveByNumbers(mNumbers.mChannelMask))
+        RefreshNames();
+}
+
 bool VFlexRayConfigDBFrame::SetId(int32_t slot)
 {
     mNumbers.mSlot = slot;
@@ -129,21 +135,14 @@ bool VFlexRayConfigDBFrame::HasNamedFrame() const
     return !layout || layout->mFormatVersion != 0;
 }
 
-void VFlexRayConfigDBFrame::NotifyDBChange()
+void VFlexRayConfigDBFrame::OnObjectLost()
 {
-    if (ResolveByNumbers(mNumbers.mChannelMask))
-    {
-        FollowNames();
+    if (mName == GetNumbersText())
         return;
-    }
-    if (mName != GetNumbersText())
-    {
-        const std::string oldName = GetQualifiedName();
-        ResetToNumbers();
-        if (mbWarningsEnabled)
-            ShowNotFoundDialog(oldName, mName);
-    }
-    NotifyClient(kNotFound);
+    const std::string oldName = GetQualifiedName();
+    ResetToNumbers();
+    if (mbWarningsEnabled)
+        ShowNotFoundDialog(oldName, mName);
 }
 
 std::string VFlexRayConfigDBFrame::GetDisplayText() const

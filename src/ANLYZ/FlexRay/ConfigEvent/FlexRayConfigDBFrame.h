@@ -32,6 +32,8 @@ public:
     bool InitByNames(const std::string& frameName, const std::string& nodeName, const std::string& dbNetworkName,
                      const std::string& networkName);
     bool InitByDbObject(const VERudIva::IFrameOrPDU* frame, uint16_t channel);
+    /// Looks the stored numbers up, whatever the mask.
+    void BindFrameOfNumbers();
 
     // Each setter looks the frame up again, tells the client and returns whether there is one.
     bool SetBaseCycle(int32_t baseCycle) { return SetNumber(mNumbers.mBaseCycle, baseCycle); }
@@ -50,10 +52,10 @@ public:
     /// Whether the user hears of a frame that is gone.
     void EnableWarnings(bool enable) { mbWarningsEnabled = enable; }
 
-    void NotifyDBChange() override;
-
 private:
     std::string GetDisplayText() const override;
+    bool ResolveAgain() override { return ResolveByNumbers(mNumbers.mChannelMask); }
+    void OnObjectLost() override;
     std::string GetNumbersText() const;
 
     bool ResolveByNumbers(int32_t channelMask);

@@ -69,15 +69,26 @@ bool VFlexRayConfigDBObject::UpdateNetworkName()
     return true;
 }
 
-void VFlexRayConfigDBObject::FollowNames()
+VNotifiableObject::VReason VFlexRayConfigDBObject::CheckDatabase()
 {
+    if (!ResolveAgain())
+        return kNotFound;
     VReason reason = kNothingChanged;
     if (GetDisplayText() != mName)
         reason |= kNameChanged;
     if (gDBLibManager.GetDBNetworkName(mNetwork) != mDatabaseName)
         reason |= kDatabaseChanged;
+    return reason;
+}
 
-    if (reason != kNothingChanged)
+void VFlexRayConfigDBObject::NotifyDBChange()
+{
+    const VReason reason = CheckDatabase();
+    if (reason == kNotFound)
+    {
+        OnObjectLost();
+    }
+    else if (reason != kNothingChanged)
     {
         const std::string oldName = GetQualifiedName();
         RefreshNames();

@@ -32,12 +32,18 @@ public:
     /// "Network::Database::Name", without the parts that are unknown or not needed.
     std::string GetQualifiedName() const;
 
+    void NotifyDBChange() final;
+
 protected:
     VFlexRayConfigDBObject() = default;
     VFlexRayConfigDBObject(const VFlexRayConfigDBObject& other);
 
     /// The name under which the bound object is shown.
     virtual std::string GetDisplayText() const = 0;
+    /// Looks the object up in the changed databases.
+    virtual bool ResolveAgain() = 0;
+    /// The changed databases lack the object.
+    virtual void OnObjectLost() = 0;
 
     /// Binds the object with the node of that name or, without a name, with its first sender.
     void Bind(const VERudIva::IFrameOrPDU& object, const std::string& nodeName = {});
@@ -50,8 +56,6 @@ protected:
     /// Whether the name has changed.
     bool UpdateNetworkName();
 
-    /// Ends a database change after which the object was found again: a new name is taken and shown to the user.
-    void FollowNames();
     void ShowNotFoundDialog(const std::string& oldName, const std::string& newText) const;
 
     const VERudIva::IDBNetwork* mNetwork = nullptr;
@@ -71,6 +75,8 @@ private:
     HRESULT OnSetupClosing() override;
     HRESULT OnRemoveBus(ISSBus* bus) override;
 
+    /// Finds the object again and tells which of its names have changed, without taking them.
+    VReason CheckDatabase();
     void UnregisterFromSetup();
     void AttachToBus();
     void DetachFromBus();

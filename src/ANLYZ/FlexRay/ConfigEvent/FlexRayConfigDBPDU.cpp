@@ -94,17 +94,11 @@ int32_t VFlexRayConfigDBPDU::GetChannelMask() const
     return mObject ? static_cast<int32_t>(mObject->GetChannelMask()) : VNsFlexRay::kEitherSide;
 }
 
-void VFlexRayConfigDBPDU::NotifyDBChange()
+void VFlexRayConfigDBPDU::OnObjectLost()
 {
-    if (ResolveByNames(mName, mNodeName, mDatabaseName))
-    {
-        FollowNames();
-        return;
-    }
     const std::string oldName = GetQualifiedName();
     Reset();
     ShowNotFoundDialog(oldName, {});
-    NotifyClient(kNotFound);
 }
 
 std::string VFlexRayConfigDBPDU::GetDisplayText() const
@@ -163,6 +157,9 @@ void VFlexRayConfigDBPDU::BindPdu(const IFrameOrPDU& pdu, const std::string& nod
 {
     Bind(pdu, nodeName);
     mPduId = pdu.GetId();
+    // The PDU is found again by its node name too, so that of an earlier PDU must not stay.
+    if (!mNode)
+        mNodeName.clear();
 }
 
 void VFlexRayConfigDBPDU::Reset()

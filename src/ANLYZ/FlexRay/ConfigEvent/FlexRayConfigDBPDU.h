@@ -26,10 +26,10 @@ public:
     /// -1 while unresolved.
     int32_t GetChannelMask() const;
 
-    void NotifyDBChange() override;
-
 private:
     std::string GetDisplayText() const override;
+    bool ResolveAgain() override { return ResolveByNames(mName, mNodeName, mDatabaseName); }
+    void OnObjectLost() override;
 
     bool FinishInit(bool found);
     bool ResolveById(uint32_t id);

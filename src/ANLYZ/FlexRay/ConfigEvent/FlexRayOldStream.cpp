@@ -7,6 +7,16 @@
 namespace
 {
 
+/// Writes nothing for a file version that has no text records.
+void FlexRayOldStreamVersionWriter(const VConfigFlexRayMessageEx& message, std::ostream& stream,
+                                   TextRecordVersion version)
+{
+    using enum TextRecordVersion;
+    for (const TextRecordVersion known : {k50, k51, k52, k60, k61, k70, k71})
+        if (version == known)
+            message.WriteTextRecord(stream, version);
+}
+
 void WriteFrame(const VConfigFlexRayFrame& frame, std::ostream& stream, TextRecordVersion version)
 {
     VConfigFlexRayMessageEx message(frame.GetSlotID(), frame.GetChannel(), static_cast<int8_t>(frame.GetChannelMask()),
@@ -15,7 +25,7 @@ void WriteFrame(const VConfigFlexRayFrame& frame, std::ostream& stream, TextReco
                                     frame.GetSync(), frame.GetNullFrame(), frame.GetStartup());
     message.SetFrameNumbers(frame.GetSlotID(), frame.GetBaseCycle(), frame.GetCycleRepetition());
     message.SetDir(frame.GetDirFlags());
-    message.WriteTextRecord(stream, version);
+    FlexRayOldStreamVersionWriter(message, stream, version);
 }
 
 void WritePdu(const VConfigFlexRayPDU& pdu, std::ostream& stream, TextRecordVersion version)
@@ -28,7 +38,7 @@ void WritePdu(const VConfigFlexRayPDU& pdu, std::ostream& stream, TextRecordVers
     VConfigFlexRayMessageEx& message =
         byName.GetDbMessage().GetDbObject() == pdu.GetDbMessage().GetDbObject() ? byName : byId;
     message.SetDir(pdu.GetDirFlags());
-    message.WriteTextRecord(stream, version);
+    FlexRayOldStreamVersionWriter(message, stream, version);
 }
 
 std::unique_ptr<VConfigEvent> MakeFrame(const VConfigFlexRayMessageEx& message)

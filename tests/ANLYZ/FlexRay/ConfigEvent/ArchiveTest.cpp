@@ -77,12 +77,24 @@ TEST_F(ArchiveTest, EveryKindKeepsItsEntries)
     ecu.SetServiceType(1);
     ecu.SetChannelMask(1);
     ExpectRoundTrip(ecu, 2, "Chassis|Esp|2|3|-1|-1|0|1|-1|-1|1|1|");
+    ExpectRoundTrip(VConfigFlexRayNode("Chassis::Esp", VConfigEvent::kTX), 2, "Chassis|Esp|2|2|-1|-1|0|1|-1|-1|3|-1|");
 
     ExpectRoundTrip(VConfigFlexRayServiceType(1, 2), 1, "1|");
     ExpectRoundTrip(VConfigFlexRayStatus({2}), 1, "");
     ExpectRoundTrip(VConfigFlexRayError({2}), 1, "");
     ExpectRoundTrip(VConfigFlexRayStartCycle({2}), 1, "");
     ExpectRoundTrip(VConfigFlexRayFrameError(), 1, "");
+}
+
+TEST_F(ArchiveTest, FrameOnBothSidesKeepsItsSlots)
+{
+    TNetworkDescription network = Chassis();
+    network.mFrames[2].mChannelMask = kChannelMaskAB;
+    Load(network);
+    VConfigFlexRayFrame bound;
+    bound.Init("Twice", "", "Chassis", "");
+    EXPECT_TRUE(Selects(*FromArchive(Archive(bound)), {26}));
+    EXPECT_FALSE(Selects(*FromArchive(Archive(*Frame(20, 0, 1, kChannelMaskAB))), {26}));
 }
 
 TEST_F(ArchiveTest, OlderVersionsGetDefaults)

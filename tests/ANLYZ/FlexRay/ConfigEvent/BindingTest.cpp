@@ -58,6 +58,26 @@ TEST_F(BindingTest, NewNameBringsTheNumbersOfItsFrame)
     EXPECT_EQ(frame->GetDbMessage().GetName(), "10 (1, 4)");
 }
 
+TEST_F(BindingTest, FrameBindingTellsWhatHasChanged)
+{
+    struct VClient final : VNOClient
+    {
+        std::string GetClientName() const override { return {}; }
+        void OnNOChanged(VNotifiableObject&, uint32_t reason) override { mReasons.push_back(reason); }
+        std::vector<uint32_t> mReasons;
+    } client;
+    VFlexRayConfigDBFrame binding;
+    binding.SetClient(&client);
+    binding.InitByNumbers({5, 0, 2, kChannelMaskA}, 1);
+
+    binding.SetName("Chassis::Brake", "Esp");
+    binding.SetName("Chassis::Alive", "Esp");
+    binding.SetBaseCycle(0);
+    binding.SetId(5);
+    binding.SetChannel(2);
+    EXPECT_EQ(client.mReasons, (std::vector<uint32_t>{0, 1 | 2, 0, 1 | 2, 8 | 128}));
+}
+
 TEST_F(BindingTest, FrameFollowsItsNumbersThroughReloads)
 {
     VNamedOwner owner;
@@ -128,6 +148,18 @@ TEST_F(BindingTest, PduFollowsItsNameThroughReloads)
     for (const VConfigEvent* event :
          std::initializer_list<const VConfigEvent*>{pdu.get(), clone.get(), readEarly.get()})
         EXPECT_TRUE(Selects(*event, MakePduRecord(kSpeed)));
+}
+
+TEST_F(BindingTest, PduWithoutSenderDoesNotInheritOne)
+{
+    TNetworkDescription network = Chassis();
+    network.mFrames[4].mSenders = {};
+    Load(network);
+    const auto pdu = Pdu("Speed");
+    EXPECT_TRUE(pdu->SetName("Alive"));
+    EXPECT_TRUE(Selects(*FromArchive(Archive(*pdu)), MakePduRecord(kAlive)));
+    Load(network);
+    EXPECT_TRUE(Selects(*pdu, MakePduRecord(kAlive)));
 }
 
 TEST_F(BindingTest, PduIsBoundOnlyWhereTheDatabaseHasIt)

@@ -46,6 +46,7 @@ TEST_F(TextRecordTest, EachFileVersionHasItsTokens)
     EXPECT_EQ(Record(*Pdu("Speed"), 70),
               "ConfFlexRayMsgEx V4 8388608 -1 -1 -1 65535 0 1 0 -1 1 1 Speed ConfMsg 1 7 3 2050 -1 ");
     EXPECT_EQ(Record(*Pdu("Speed"), 51), "BusEvent 1 7 3 ");
+    EXPECT_EQ(Record(*Frame(5, 0, 2, 1), 72), "");
 
     VConfigFlexRayMessageRange range(5, 30, {2}, -1, 1, 2);
     range.SetNullFrame(0);
@@ -97,6 +98,7 @@ TEST_F(TextRecordTest, SavedEventsSelectTheSameTraffic)
     ExpectSameTraffic(ecu, {52, 60});
     ecu.SetChannelMask(kChannelMaskB);
     ExpectSameTraffic(ecu, {61, 70, 71});
+    ExpectSameTraffic(VConfigFlexRayNode("Chassis::Esp", VConfigEvent::kTX), {52, 71});
 }
 
 TEST_F(TextRecordTest, OldestFilesKeepTheIdentifiersOnly)
