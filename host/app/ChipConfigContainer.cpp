@@ -26,7 +26,6 @@ std::unique_ptr<VFlexRayChipConfig> VChipConfigContainer::MakeConfig(size_t clus
 {
     auto config = std::make_unique<VFlexRayChipConfig>();
     config->SetClusterNo(static_cast<int32_t>(clusterNo));
-    config->GetDefaultHwTypeFromIni();
     return config;
 }
 

@@ -145,6 +145,7 @@ public:
     void ConfigureTrigInSysVarQv(VNsFlexRay::VFrTrigInQv& trigger, int32_t appChannel);
     /// Removes the trigger variables of all channels.
     static void DeleteTrigIONamespace();
+    static const char* GetFrTrigIONamespace() { return mFrTrigIONamespace; }
 
     // The way to and from the driver-level structure. A null structure is ignored; only it gives false.
     void WriteToFrStruct(FLEXRAYHW* frstruct);

@@ -48,7 +48,17 @@ void AllocateLists(FLEXRAYHW& frstruct)
     QZ_ASSERT(frstruct.mPassFilter, "frstruct->mPassFilter");
     frstruct.mNodeList = new (std::nothrow) FrListHead<FrClusterNode>;
     frstruct.mAssignedDBs = new (std::nothrow) FrListHead<FrDatabaseNode>;
-    QZ_ASSERT(frstruct.mAssignedDBs, "dest->mAssignedDBs != NULL");
+}
+
+void CopyAssignedDBs(FLEXRAYHW* dest, const FLEXRAYHW* src)
+{
+    QZ_ASSERT(dest, "dest != NULL");
+    QZ_ASSERT(src, "src != NULL");
+    if (!dest || !src)
+        return;
+    QZ_ASSERT(dest->mAssignedDBs, "dest->mAssignedDBs != NULL");
+    for (const auto* node = FirstOf(src->mAssignedDBs); node && dest->mAssignedDBs; node = node->mNext)
+        Terminate(Append(*dest->mAssignedDBs, *node).mName);
 }
 
 void CopyLists(FLEXRAYHW& copy, const FLEXRAYHW& source)
@@ -70,8 +80,7 @@ void CopyLists(FLEXRAYHW& copy, const FLEXRAYHW& source)
         Terminate(added.mEcuName);
         Terminate(added.mControllerName);
     }
-    for (const auto* node = FirstOf(source.mAssignedDBs); node && copy.mAssignedDBs; node = node->mNext)
-        Terminate(Append(*copy.mAssignedDBs, *node).mName);
+    CopyAssignedDBs(&copy, &source);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ANLYZ/CHIPCFG/FlexRayChipCfg.h"
 #include "QzFrameworks/SystemVariables/SystemVariables.h"
+#include "QzUtils/Format.h"
 #include "QzUtils/Ini.h"
 
 using namespace SystemVariables;
@@ -9,9 +10,9 @@ const char* const VFlexRayChipCfg::mFrTrigIONamespace = "FrTrigger";
 
 namespace
 {
-ClientHandle GetFrTrigIOHandle()
+VSVClientHandle GetFrTrigIOHandle()
 {
-    static const ClientHandle sHandle = CreateNewClientHandle();
+    static const VSVClientHandle sHandle = CreateNewClientHandle();
     return sHandle;
 }
 
@@ -20,8 +21,8 @@ ClientHandle GetFrTrigIOHandle()
 class VTriggerVariables
 {
 public:
-    VTriggerVariables() { mManager.RegisterClient({mClient, mNamespace}); }
-    ~VTriggerVariables() { mManager.UnregisterClient(mClient); }
+    VTriggerVariables() { RegisterSysVarClient(); }
+    ~VTriggerVariables() { UnregisterSysVarClient(); }
     VTriggerVariables(const VTriggerVariables&) = delete;
     VTriggerVariables& operator=(const VTriggerVariables&) = delete;
 
@@ -45,6 +46,8 @@ public:
     void UndefineSysVarNamespace() { mManager.RemoveNamespace(mNamespace, mClient); }
 
 private:
+    void RegisterSysVarClient() { mManager.RegisterClient({mClient, mNamespace}); }
+    void UnregisterSysVarClient() { mManager.UnregisterClient(mClient); }
     ISystemVariable* GetSysVar(const std::string& name) { return mManager.FindVariable(mNamespace, name); }
 
     VNamespace* DefineSysVarNamespace()
@@ -54,9 +57,9 @@ private:
         return mManager.FindNamespace(mNamespace);
     }
 
-    VSystemVariableManager& mManager = *GetSystemVariableManager();
-    const ClientHandle mClient = GetFrTrigIOHandle();
-    const std::string mNamespace = VFlexRayChipCfg::mFrTrigIONamespace;
+    ISystemVariableManager& mManager = *GetSystemVariableManager();
+    const VSVClientHandle mClient = GetFrTrigIOHandle();
+    const std::string mNamespace = VFlexRayChipCfg::GetFrTrigIONamespace();
 };
 
 std::string CreateDefaultSysVarName(int32_t appChannel, int32_t number)
@@ -74,7 +77,7 @@ void VFlexRayChipCfg::InitTriggers()
 {
     for (int32_t index = 0; index < kTrigOutCount; ++index)
     {
-        const std::string key = "QvTrigger" + std::to_string(index + 1) + "_OutputIdleLevel";
+        const std::string key = Sprintf("QvTrigger%d_OutputIdleLevel", index + 1);
         mTrigOut[index].mIdleLevel = VGetPrivateProfileIntA("FlexRay", key, gRelamoIniPath) == 1 ? 1 : 0;
     }
 }

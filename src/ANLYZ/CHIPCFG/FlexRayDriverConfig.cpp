@@ -28,7 +28,16 @@ bool VFlexRayDriverConfig::WriteFRParameterSetToController(bool set, VFrHwType t
                                                            VFlexRayControllerSet& controllers) const
 {
     // Const for the configuration writers' sake; the mapping notes the controller type in the table.
-    const_cast<VFlexRayDriverConfig*>(this)->SetParametersInController(controllers.GetController(type), set);
+    auto& table = const_cast<VFlexRayDriverConfig&>(*this);
+
+    // The registers hold the NIT by its start, which a configuration file does not store. It is derived for this call
+    // only, so that it cannot go stale.
+    using enum ParamId;
+    const VProtocolParam nitStart = Parameter(StartOfNITSegment);
+    if (!nitStart.IsPresent(set) && IsPresent(set, gMacroPerCycle) && IsPresent(set, gdNIT))
+        table.SetValue(set, StartOfNITSegment, GetValue(set, gMacroPerCycle) - GetValue(set, gdNIT));
+    table.SetParametersInController(controllers.GetController(type), set);
+    table.Parameter(StartOfNITSegment) = nitStart;
     return true;
 }
 

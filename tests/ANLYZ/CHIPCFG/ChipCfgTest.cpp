@@ -230,6 +230,7 @@ TEST_F(ChipCfgTest, TheHostKeepsAConfigurationForEachChannel)
     auto& control = QzModules::GetControlCallbacks().GetFlexRayControl();
     control.RegisterChipCfgSink(&sink);
 
+    AllowHardware(0x21);
     IFlexRayChipConfigContainer& container = App().GetChipConfigs();
     App().SetChannelCount(3);
     VFlexRayChipCfg& config = *container.GetChipConfig(2);
@@ -244,7 +245,7 @@ TEST_F(ChipCfgTest, TheHostKeepsAConfigurationForEachChannel)
 
     EXPECT_EQ(sink.mCounts, (std::vector{3, 2}));
     EXPECT_EQ(config.GetChannel(), 2);
-    EXPECT_EQ(container.GetHwType(2), kQv);
+    EXPECT_EQ(container.GetHwType(2), kQv) << "the highest allowed type";
     EXPECT_EQ(container.GetStaticSlotCount(2), 40);
 
     std::array<uint32_t, 3> layout{};

@@ -46,6 +46,21 @@ protected:
     std::optional<VFlexRayGlobalChipCfg> mHolder;
 };
 
+TEST_F(FrStructTest, InitialisingLeavesNoValueUndefined)
+{
+    FLEXRAYHW frstruct;
+    frstruct.mNodeSelectedECU[0] = frstruct.mNodeSelectedController[0] = frstruct.mSelectedDatabase[0] = 'x';
+    frstruct.mReservedBlock.fill(9);
+    frstruct.mProtocolParamSet.mModeBits = 9;
+    VFlexRayChipCfgArray::InitFrStruct(frstruct);
+
+    EXPECT_EQ((Texts{frstruct.mNodeSelectedECU, frstruct.mNodeSelectedController, frstruct.mSelectedDatabase}),
+              Texts(3));
+    EXPECT_EQ(frstruct.mReservedBlock, (std::array<uint64_t, 4>{}));
+    EXPECT_EQ(frstruct.mProtocolParamSet.mModeBits, 0U);
+    VFlexRayChipCfgArray::DeleteFrStruct(frstruct);
+}
+
 TEST_F(FrStructTest, AConfigurationFillsTheStructure)
 {
     SetIni("FLEXRAY", "AllowCHIExport", 1);
@@ -136,6 +151,7 @@ TEST_F(FrStructTest, AConfigurationSurvivesTheWayThroughACopyOfTheStructure)
 
     VFlexRayGlobalChipCfg copy(*mHolder);
     mHolder->InitFrArray(1);
+    EXPECT_EQ(TextsOf(copy.GetFrHwStructPtr(1)->mAssignedDBs, &FrDatabaseNode::mName), (Texts{"Body", "Chassis"}));
     VFlexRayChipCfg target;
     VFlexRayControllerSet controllers;
     EXPECT_FALSE(target.ReadFromFrStruct(nullptr, controllers));

@@ -15,13 +15,13 @@ public:
     VStatisticSysVarManager(const VStatisticSysVarManager&) = delete;
     VStatisticSysVarManager& operator=(const VStatisticSysVarManager&) = delete;
 
-    SystemVariables::ClientHandle GetClientHandle() const { return mClient; }
+    SystemVariables::VSVClientHandle GetClientHandle() const { return mClient; }
 
     /// A variable is defined when it is first asked for.
     SystemVariables::VariableId GetVariableId(uint32_t statisticsNumber, StatisticIndex index, StatisticKind kind);
 
 private:
-    SystemVariables::ClientHandle mClient;
+    SystemVariables::VSVClientHandle mClient;
     std::vector<std::string> mNamespaces;
 };
 

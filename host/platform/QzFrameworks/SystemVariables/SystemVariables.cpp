@@ -22,7 +22,7 @@ bool VNamespace::DefineVariable(const VSVDefinitionParameters& parameters, const
     return true;
 }
 
-bool VNamespace::RemoveVariable(const std::string& name, ClientHandle client)
+bool VNamespace::RemoveVariable(const std::string& name, VSVClientHandle client)
 {
     const auto found = mVariables.find(name);
     if (!mManager.IsClientRegistered(client) || found == mVariables.end())
@@ -38,46 +38,46 @@ ISystemVariable* VNamespace::FindVariable(const std::string& name)
     return found == mVariables.end() ? nullptr : &found->second;
 }
 
-bool VSystemVariableManager::DefineNamespace(const VNamespaceDefinitionParameters& parameters)
+bool ISystemVariableManager::DefineNamespace(const VNamespaceDefinitionParameters& parameters)
 {
     return mNamespaces.try_emplace(parameters.mName, *this).second;
 }
 
-bool VSystemVariableManager::RemoveNamespace(const std::string& name, ClientHandle client)
+bool ISystemVariableManager::RemoveNamespace(const std::string& name, VSVClientHandle client)
 {
     return IsClientRegistered(client) && mNamespaces.erase(name) != 0;
 }
 
-VNamespace* VSystemVariableManager::FindNamespace(const std::string& name)
+VNamespace* ISystemVariableManager::FindNamespace(const std::string& name)
 {
     const auto found = mNamespaces.find(name);
     return found == mNamespaces.end() ? nullptr : &found->second;
 }
 
-ISystemVariable* VSystemVariableManager::FindVariable(const std::string& namespaceName, const std::string& name)
+ISystemVariable* ISystemVariableManager::FindVariable(const std::string& namespaceName, const std::string& name)
 {
     VNamespace* space = FindNamespace(namespaceName);
     return space ? space->FindVariable(name) : nullptr;
 }
 
-ISystemVariable* VSystemVariableManager::GetElement(VariableId id)
+ISystemVariable* ISystemVariableManager::GetElement(VariableId id)
 {
     const auto found = mVariablesById.find(id);
     return found == mVariablesById.end() ? nullptr : found->second;
 }
 
-VSystemVariableManager* GetSystemVariableManager()
+ISystemVariableManager* GetSystemVariableManager()
 {
-    return &Immortal<VSystemVariableManager>();
+    return &Immortal<ISystemVariableManager>();
 }
 
-ClientHandle CreateNewClientHandle()
+VSVClientHandle CreateNewClientHandle()
 {
-    static ClientHandle sLastHandle = 0;
+    static VSVClientHandle sLastHandle = 0;
     return ++sLastHandle;
 }
 
-void AnlyzSetSVValue(ISystemVariable& variable, const VVariant& value, const EventSink&, ClientHandle, bool)
+void AnlyzSetSVValue(ISystemVariable& variable, const VVariant& value, const EventSink&, VSVClientHandle, bool)
 {
     variable.mValue = value;
 }

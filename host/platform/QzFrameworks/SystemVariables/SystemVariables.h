@@ -14,7 +14,7 @@ extern bool gIsSysVarBackendEnabled;
 
 namespace SystemVariables
 {
-using ClientHandle = uint32_t;
+using VSVClientHandle = uint32_t;
 using VariableId = uint32_t;
 inline constexpr VariableId kNoVariableId = 0xFFFFFFFF;
 
@@ -26,7 +26,7 @@ enum class SVDataType
 
 struct VSVClientParameters
 {
-    ClientHandle mHandle;
+    VSVClientHandle mHandle;
     std::string mName;
 };
 
@@ -44,7 +44,7 @@ struct VSVDefinitionParameters
 
     std::string mName;
     SVDataType mType;
-    ClientHandle mClient;
+    VSVClientHandle mClient;
     VVariant mMinimum{};
     VVariant mMaximum{};
 };
@@ -56,38 +56,38 @@ struct ISystemVariable
     VVariant mValue;
 };
 
-class VSystemVariableManager;
+class ISystemVariableManager;
 
 /// Defining and removing fail for a client that is not registered.
 class VNamespace
 {
 public:
-    explicit VNamespace(VSystemVariableManager& manager) : mManager(manager) {}
+    explicit VNamespace(ISystemVariableManager& manager) : mManager(manager) {}
     ~VNamespace();
     VNamespace(const VNamespace&) = delete;
     VNamespace& operator=(const VNamespace&) = delete;
 
     /// False also for an empty name and for one that is taken.
     bool DefineVariable(const VSVDefinitionParameters& parameters, const VVariant& initialValue);
-    bool RemoveVariable(const std::string& name, ClientHandle client);
+    bool RemoveVariable(const std::string& name, VSVClientHandle client);
     ISystemVariable* FindVariable(const std::string& name);
 
 private:
-    VSystemVariableManager& mManager;
+    ISystemVariableManager& mManager;
     std::map<std::string, ISystemVariable> mVariables;
 };
 
 /// Each lookup gives null when it finds nothing.
-class VSystemVariableManager
+class ISystemVariableManager
 {
 public:
     void RegisterClient(const VSVClientParameters& client) { mClients[client.mHandle] = client.mName; }
-    void UnregisterClient(ClientHandle client) { mClients.erase(client); }
-    bool IsClientRegistered(ClientHandle client) const { return mClients.contains(client); }
+    void UnregisterClient(VSVClientHandle client) { mClients.erase(client); }
+    bool IsClientRegistered(VSVClientHandle client) const { return mClients.contains(client); }
 
     bool DefineNamespace(const VNamespaceDefinitionParameters& parameters);
     /// The namespace's variables go with it.
-    bool RemoveNamespace(const std::string& name, ClientHandle client);
+    bool RemoveNamespace(const std::string& name, VSVClientHandle client);
     VNamespace* FindNamespace(const std::string& name);
 
     ISystemVariable* FindVariable(const std::string& namespaceName, const std::string& name);
@@ -96,20 +96,20 @@ public:
 private:
     friend class VNamespace;
 
-    std::map<ClientHandle, std::string> mClients;
+    std::map<VSVClientHandle, std::string> mClients;
     std::map<VariableId, ISystemVariable*> mVariablesById;
     VariableId mNextId = 0;
     std::map<std::string, VNamespace> mNamespaces;
 };
 
 /// Never null in this host.
-VSystemVariableManager* GetSystemVariableManager();
-ClientHandle CreateNewClientHandle();
+ISystemVariableManager* GetSystemVariableManager();
+VSVClientHandle CreateNewClientHandle();
 
 /// Takes the events that tell the analysis chain of a changed variable.
 using EventSink = boost::function<void(VGeneralEvent*)>;
 
 /// Sets a variable from an analysis thread. With `notify` the sink, if there is one, gets an event.
-void AnlyzSetSVValue(ISystemVariable& variable, const VVariant& value, const EventSink& sink, ClientHandle client,
+void AnlyzSetSVValue(ISystemVariable& variable, const VVariant& value, const EventSink& sink, VSVClientHandle client,
                      bool notify);
 } // namespace SystemVariables

@@ -74,16 +74,16 @@ VIFlexRayColdstartSetup ColdstartSetupOf(const VFlexRayChipCfg& config)
     return setup;
 }
 
-void WriteHead(TWriting& out)
+void WriteHead(TWriting& out, int32_t version)
 {
-    if (out.mLayout >= kLayoutMarkers)
+    if (version >= kLayoutMarkers)
     {
-        out.Line(out.mLayout);
+        out.Line(version);
         WriteOpeningMarker(out, out.mConfig);
     }
     else
     {
-        out.Stream() << out.mLayout << ' ';
+        out.Stream() << version << ' ';
     }
     out.Line(0, out.mConfig.GetHwMode(), "0 0 0 0 0", 0);
 }
@@ -301,22 +301,6 @@ constexpr TBlock kBlocks[] = {
     {37, [](TWriting& out) { WriteTriggerOutputs(out, out.mConfig); },
      [](TReading& in) { ReadTriggerOutputs(in.mConfig, in.mAppChannel); }},
 };
-
-VFlexRayControllerSet RegistersOf(VFlexRayDriverConfig config)
-{
-    using enum ParamId;
-    VFlexRayControllerSet controllers;
-    for (const bool set : {kDatabaseSet, kManualSet})
-    {
-        // The registers hold the NIT by its start, which a set that was loaded from the current layout lacks.
-        if (!config.IsPresent(set, StartOfNITSegment) && config.IsPresent(set, gMacroPerCycle) &&
-            config.IsPresent(set, gdNIT))
-            config.SetValue(set, StartOfNITSegment, config.GetValue(set, gMacroPerCycle) - config.GetValue(set, gdNIT));
-        // Every hardware type shares the one model.
-        config.WriteFRParameterSetToController(set, kQv, controllers);
-    }
-    return controllers;
-}
 } // namespace
 
 bool VFlexRayChipConfig::ReadObject71(VChipMultibusConfig* reader, const char* firstLine)
@@ -350,15 +334,20 @@ bool VFlexRayChipConfig::ReadObject71(VChipMultibusConfig* reader, const char* f
 
 bool VFlexRayChipConfig::WriteRegisterLayout(int32_t layout) const
 {
-    VFlexRayControllerSet controllers = RegistersOf(*this);
+    // Every hardware type shares the one model.
+    VFlexRayControllerSet controllers;
+    WriteFRParameterSetToController(kDatabaseSet, kQv, controllers);
+    WriteFRParameterSetToController(kManualSet, kQv, controllers);
+
+    const int32_t headVersion = layout >= kLayoutMarkers && mFormatVersion < kLayoutMarkers ? mFormatVersion : layout;
     TWriting out{{}, *this, controllers.GetController(kQv), layout};
-    WriteHead(out);
+    WriteHead(out, headVersion);
     for (const TBlock& block : kBlocks)
     {
         if (block.IsIn(layout))
             block.mWrite(out);
     }
-    if (layout >= kLayoutMarkers)
+    if (headVersion >= kLayoutMarkers)
         WriteClosingMarker(out, *this);
 
     if (layout != kLayout50)

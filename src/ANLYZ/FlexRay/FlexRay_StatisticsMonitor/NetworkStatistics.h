@@ -85,8 +85,8 @@ protected:
     static VVariant ToDoubleVariant(double value);
 
     SystemVariables::VariableId mSystemVariableId = SystemVariables::kNoVariableId;
-    SystemVariables::ClientHandle mClientHandle = 0;
-    SystemVariables::VSystemVariableManager* mSystemVariableManager = SystemVariables::GetSystemVariableManager();
+    SystemVariables::VSVClientHandle mClientHandle = 0;
+    SystemVariables::ISystemVariableManager* mSystemVariableManager = SystemVariables::GetSystemVariableManager();
     int32_t mCurrentNodeIndex = kNoNode;
     uint16_t mAppChannel = 0;
     uint32_t mStatisticsNumber = 0xFFFFFFFF;

@@ -1,3 +1,4 @@
+#include "ANLYZ/CHIPCFG/FlexRayControllerSet.h"
 #include "QzUtils/Ini.h"
 #include "SectionTest.h"
 
@@ -76,6 +77,29 @@ TEST_F(CurrentLayout, WhatIsWrittenLoadsAgain)
         loaded.SetClusterNo(source.GetClusterNo());
         EXPECT_EQ(Write(loaded), Write(source));
     }
+}
+
+TEST_F(CurrentLayout, ALoadedSetGivesTheControllerTheSameRegisters)
+{
+    VFlexRayChipConfig source;
+    std::string error;
+    ASSERT_TRUE(source.ReadFPI(ProjectFile("examples/cluster-10mbit.fpi"), error));
+    source.Init(kManualSet, kFrControllerERay, source.kCalcModeStandard, source.kSpecMode21RevA, kQv);
+    source.Calc(kManualSet);
+    VFlexRayChipConfig loaded;
+    ASSERT_TRUE(Read(loaded, Write(source)));
+
+    VFlexRayControllerSet before;
+    VFlexRayControllerSet after;
+    source.WriteFRParameterSetToController(kManualSet, kQv, before);
+    loaded.WriteFRParameterSetToController(kManualSet, kQv, after);
+    EXPECT_EQ(after.GetController(kQv).GetFrUserCCParameterString(true, false),
+              before.GetController(kQv).GetFrUserCCParameterString(true, false));
+
+    // The NIT start is not stored: it follows from the 5000 macroticks of the cycle, also after an edit.
+    loaded.SetValue(kManualSet, ParamId::gdNIT, 40);
+    loaded.WriteFRParameterSetToController(kManualSet, kQv, after);
+    EXPECT_EQ(after.GetController(kQv).GetRegisterValueByName("GTUC4"), 4974 << 16 | 4959);
 }
 
 TEST_F(CurrentLayout, EarlierLayoutsEndSoonerAndLaterOnesAreReadAsFarAsKnown)
