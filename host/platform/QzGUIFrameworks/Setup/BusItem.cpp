@@ -89,6 +89,24 @@ HRESULT IBusItemImpl::GetInsertable(const ISSBus* bus, bool& insertable) const
     return S_OK;
 }
 
+HRESULT IBusItemImpl::GetCategoryName(int32_t category, std::string& name) const
+{
+    static constexpr std::pair<int32_t, const char*> kNames[] = {
+        {kCategoryState, "State"},
+        {kCategoryGeneral, "General"},
+        {kCategoryBuses, "Buses"},
+    };
+    for (const auto& [known, text] : kNames)
+    {
+        if (known == category)
+        {
+            name = text;
+            return S_OK;
+        }
+    }
+    return E_FAIL;
+}
+
 bool IBusItemImpl::IsActiveOn(const ISSBus* bus) const
 {
     const auto found = Find(mAttachments, bus);

@@ -46,6 +46,8 @@ public:
     TSSChain& GetInputChain() override { return mInputChain; }
     TSSChain& GetOutputChain() override { return mOutputChain; }
     HRESULT GetInsertable(const ISSBus* bus, bool& insertable) const override;
+    /// E_FAIL for a number that is no PropertyCategory.
+    HRESULT GetCategoryName(int32_t category, std::string& name) const override;
 
     const std::vector<TAttachment>& GetAttachments() const { return mAttachments; }
     bool IsActiveOn(const ISSBus* bus) const;

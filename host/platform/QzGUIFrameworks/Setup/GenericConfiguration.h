@@ -2,6 +2,7 @@
 
 #include "QzFrameworks/Persistence/Archive.h"
 #include "QzGUIFrameworks/Setup/ConfigurationRoot.h"
+#include "QzUtils/Assert.h"
 #include "QzUtils/Format.h"
 #include "QzUtils/Resources.h"
 #include "Windows/User.h"
@@ -28,7 +29,12 @@ protected:
     /// Reads the data text. The user is told when it cannot be parsed, and loading goes on.
     bool ReadUntilEndOfObject()
     {
-        std::istringstream text(VPersistency::ReadRemainingLines());
+        std::stringstream text;
+        while (VPersistency::ReadLine())
+        {
+            text << VPersistency::GetBuffer() << '\n';
+            QZ_ASSERT(!text.fail(), "!!strm");
+        }
         if (!(text >> mData))
             PopupAppMsgBox(Sprintf("%s\n\nCause: %s", LoadResourceText(ResourceId::kBlockUnreadable),
                                    get_type_info_name(typeid(Data))));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Windows/Dialog.h"
+#include "Windows/MessageMap.h"
 
 class VProgrammedNode;
 
@@ -11,12 +12,30 @@ public:
     /// The page shows its window text as its title, not the caption of its template.
     static constexpr uint32_t kUseTitle = 0x8;
 
+    static const CRuntimeClass* GetThisClass()
+    {
+        static constexpr CRuntimeClass kClass{"VNodeConfDlg", nullptr};
+        return &kClass;
+    }
+    virtual const CRuntimeClass* GetRuntimeClass() const { return GetThisClass(); }
+
+    void OnCommand(int controlId) final
+    {
+        for (const auto& entry : GetMessageMap())
+        {
+            if (entry.mControlId == controlId)
+                (this->*entry.mHandler)();
+        }
+    }
+
     VProgrammedNode& GetNode() const { return mNode; }
     uint32_t GetTemplateId() const { return mTemplateId; }
     uint32_t GetPageFlags() const { return mPageFlags; }
 
 protected:
     VNodeConfDlg(VProgrammedNode& node, uint32_t templateId) : mNode(node), mTemplateId(templateId) {}
+
+    virtual TMessageMap<VNodeConfDlg> GetMessageMap() const = 0;
 
     uint32_t mPageFlags = 0;
 

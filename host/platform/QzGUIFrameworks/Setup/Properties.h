@@ -8,6 +8,14 @@
 #include <variant>
 #include <vector>
 
+/// The groups of a property grid.
+enum PropertyCategory : int32_t
+{
+    kCategoryState = -6,
+    kCategoryGeneral = -2,
+    kCategoryBuses = 3,
+};
+
 /// One row of an item's property grid.
 struct VCMProperty
 {
@@ -37,6 +45,7 @@ public:
     /// The rows stay the object's, and are valid until the next call.
     virtual HRESULT GetProperties(std::vector<const VCMProperty*>&) { return E_NOTIMPL; }
     virtual HRESULT MapPropertyToCategory(int32_t /*id*/, int32_t& /*category*/) const { return E_NOTIMPL; }
+    virtual HRESULT GetCategoryName(int32_t /*category*/, std::string& /*name*/) const { return E_NOTIMPL; }
 
 protected:
     ~ICMProperties() = default;

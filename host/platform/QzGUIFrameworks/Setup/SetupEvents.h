@@ -26,6 +26,7 @@ public:
     virtual HRESULT OnDetachItem(ISSBusItem*) { return S_OK; }
     virtual HRESULT OnAttachChannel(const VAppChannel&) { return S_OK; }
     virtual HRESULT OnDetachChannel(const VAppChannel&) { return S_OK; }
+    virtual HRESULT OnSelectItem(ISSBusItem*) { return S_OK; }
 
 protected:
     ~ISSBusEvents() = default;

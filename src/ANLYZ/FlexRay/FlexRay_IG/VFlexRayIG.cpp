@@ -21,9 +21,10 @@ QzModules::VFlexRayControl& FlexRayControl()
 
 VFlexRayIGConfig::VFlexRayIGConfig()
 {
-    CreateNew();
+    CreateComponent();
     SetUsedHardware();
     RegisterSinks();
+    SetName(TFramePanel::kDefaultName);
 }
 
 VFlexRayIGConfig::VFlexRayIGConfig(VPersistency::VPersistentConstructor, int version)

@@ -12,7 +12,8 @@ const auto sRegistration = VPersistency::VRegisterPersistentClass::For<VFlexRayP
 
 VFlexRayPduPanelConfig::VFlexRayPduPanelConfig()
 {
-    CreateNew();
+    CreateComponent();
+    SetName(TPduPanel::kDefaultName);
 }
 
 VFlexRayPduPanelConfig::VFlexRayPduPanelConfig(VPersistency::VPersistentConstructor, int version)

@@ -3,7 +3,7 @@
 #include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/SendBufferManager.h"
 #include "QzGUIFrameworks/Setup/Item.h"
-#include "QzGUIFrameworks/Setup/SimulationSetup.h"
+#include "QzGUIFrameworks/Setup/SetupQueries.h"
 #include "QzUtils/Numbers.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 
@@ -16,7 +16,9 @@ constexpr double kMicrosecondsPerMillisecond = 1000;
 
 void AddSimulatedNodes(NodeStateMap& nodes, const ISSBus& bus)
 {
-    for (const ISSNode* node : bus.GetNodes())
+    std::vector<ISSNode*> busNodes;
+    SSGetNodes(bus, busNodes);
+    for (const ISSNode* node : busNodes)
     {
         if (node->GetKind() != ISSNode::Kind::kNetworkNode && node->GetKind() != ISSNode::Kind::kGateway)
             continue;
@@ -85,7 +87,7 @@ void GetNodeSetup(NodeStateMap& nodes, uint32_t channel)
     }
     if (QzModules::GetControlCallbacks().IsTestSetupActive())
         FlexRay::TransmitBuffer::CollectTestNodeSetup(nodes, static_cast<uint16_t>(channel));
-    if (const ISSBus* bus = FindChannelBus(static_cast<uint16_t>(channel)))
+    if (const ISSBus* bus = nullptr; FindChannelBus(static_cast<uint16_t>(channel), bus) == S_OK)
         AddSimulatedNodes(nodes, *bus);
 }
 

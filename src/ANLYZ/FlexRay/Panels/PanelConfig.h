@@ -61,6 +61,8 @@ public:
     bool GetGeneralBoxLine1Active() const override { return !GetGrmn(); }
     bool GetGeneralBoxLine2Active() const override { return !GetGrmn(); }
     std::string GetGeneralBoxText1() const override { return GetGrmn() ? Panel::kLongBoxText : Panel::kShortBoxText; }
+    std::string GetDefaultComment() const override { return {}; }
+    std::string GetGeneralBoxText2() const override { return {}; }
     bool CanCutOrCopy() const override { return true; }
     bool IsAllowedInsertionArea(int32_t area) const override { return area == 2 || area == 4; }
     bool SetConfigurable(int32_t, bool& configurable) override { return configurable = true; }
@@ -72,8 +74,11 @@ public:
     bool IsDefaultActionAllowed() const override { return true; }
     bool PerformDefaultAction(VConfigurationRoot::TPoint) override { return UserMsg0(); }
     bool UserMsg0() override;
+    /// The component does the sending, so the block has no node.
+    bool GetRuntimeNode(VRuntimeNode*& node) override;
     bool RegisterRT(bool announceOnly) override;
     bool RegisterAnlyzNodeToRT(bool announceOnly) override;
+    void EndMeasurement() override {}
     void SetNodeMode(VNodeMode mode) override;
     int32_t GetRegCanalAttribute() const override { return 3; }
 
@@ -83,8 +88,8 @@ public:
     HRESULT GetName(std::string& name) const override;
     /// An empty name is ignored.
     HRESULT SetName(const std::string& name) override;
-    HRESULT Configure() override;
-    HRESULT Comment() override;
+    HRESULT Configure() override { return CmConfigure(); }
+    HRESULT Comment() override { return CmComment(); }
     HRESULT GetHint(std::string&) const override { return E_NOTIMPL; }
     HRESULT GetNodeTypeName(std::string&) const override { return E_NOTIMPL; }
     HRESULT SetActive(const ISSBus* bus, bool active) override;
@@ -101,13 +106,18 @@ public:
 
     HRESULT GetProperties(std::vector<const VCMProperty*>& properties) override;
     HRESULT MapPropertyToCategory(int32_t id, int32_t& category) const override;
+
+    HRESULT OnChange() override { return S_OK; }
     HRESULT OnAttachItem(ISSBusItem* item) override;
     HRESULT OnDetachItem(ISSBusItem* item) override;
+    HRESULT OnAttachChannel(const VAppChannel&) override { return S_OK; }
+    HRESULT OnDetachChannel(const VAppChannel&) override { return S_OK; }
+    HRESULT OnSelectItem(ISSBusItem*) override { return S_OK; }
 
 protected:
     /// Makes a block without name and component; the panel's constructor goes on with one of the next two.
     VFlexRayPanelConfig();
-    void CreateNew();
+    void CreateComponent();
     /// Leaves it to the caller to pass the node mode on to the component.
     void ReadStored(int version);
 
@@ -117,15 +127,19 @@ private:
     struct TCommands;
     static TCommands& Commands();
 
+    HRESULT CmConfigure();
+    HRESULT CmComment();
     HRESULT CmRename();
     HRESULT CmActivate();
     HRESULT CmCut() { return SetContext(Context::kCut); }
     HRESULT CmCopy() { return SetContext(Context::kCopy); }
     HRESULT CmRemove() { return Remove(true); }
 
+    /// False also when the setup has no current bus or does not answer.
+    bool IsActiveOnCurrentBus() const;
     void UpdateCollection();
     bool ReadBody();
-    void OldReadObject();
+    bool OldReadObject();
     bool WriteBusDataAndComponent() const;
 
     VFlexRayPanelRuntimeMode mRuntimeMode = kPanelStandalone;

@@ -3,7 +3,7 @@
 #include "ANLYZ/FlexRay/FlexRayDll.h"
 #include "ANLYZ/FlexRay/Panels/PanelConfig_Commands.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
-#include "QzGUIFrameworks/Setup/SimulationSetup.h"
+#include "QzGUIFrameworks/Setup/SetupQueries.h"
 #include "QzUtils/Assert.h"
 
 template <class Panel>
@@ -27,11 +27,10 @@ VFlexRayPanelConfig<Panel>::~VFlexRayPanelConfig()
 }
 
 template <class Panel>
-void VFlexRayPanelConfig<Panel>::CreateNew()
+void VFlexRayPanelConfig<Panel>::CreateComponent()
 {
     mComponent.Create();
     mComponent.Initialize();
-    SetName(Panel::kDefaultName);
 }
 
 template <class Panel>
@@ -83,6 +82,20 @@ HRESULT VFlexRayPanelConfig<Panel>::SetActive(const ISSBus* bus, bool active)
 {
     SetNodeMode(active ? VConfigurationRoot::kModeActive : VConfigurationRoot::kModeDeactivated);
     return VSSBusItemImpl::SetActive(bus, active);
+}
+
+template <class Panel>
+bool VFlexRayPanelConfig<Panel>::IsActiveOnCurrentBus() const
+{
+    const ISSConfiguration* configuration = nullptr;
+    return SSGetConfiguration(configuration) == S_OK && IsActiveOn(configuration->GetCurrentBus());
+}
+
+template <class Panel>
+bool VFlexRayPanelConfig<Panel>::GetRuntimeNode(VRuntimeNode*& node)
+{
+    node = nullptr;
+    return false;
 }
 
 template <class Panel>
@@ -162,7 +175,13 @@ HRESULT VFlexRayPanelConfig<Panel>::GetInsertable(const ISSBus* bus, bool& inser
 {
     if (const HRESULT result = VSSBusItemImpl::GetInsertable(bus, insertable); result < 0)
         return result;
-    insertable = insertable && bus->GetBusType() == kFlexRayBusType && Panel::IsInsertionEnabled();
+    if (!insertable)
+        return S_OK;
+
+    VBusType busType{};
+    if (const HRESULT result = SSGetBusType(*bus, busType); result < 0)
+        return result;
+    insertable = busType == kFlexRayBusType && Panel::IsInsertionEnabled();
     return S_OK;
 }
 
@@ -170,7 +189,7 @@ template <class Panel>
 HRESULT VFlexRayPanelConfig<Panel>::GetProperties(std::vector<const VCMProperty*>& properties)
 {
     mNameProperty.mValue = mName;
-    mActiveProperty.mValue = IsActiveOn(SSGetConfiguration().GetCurrentBus());
+    mActiveProperty.mValue = IsActiveOnCurrentBus();
     mBusProperties.clear();
     for (const TAttachment& attachment : GetAttachments())
         mBusProperties.push_back({kBusProperty, attachment.mBus->GetName(), attachment.mbActive});
@@ -185,9 +204,9 @@ template <class Panel>
 HRESULT VFlexRayPanelConfig<Panel>::MapPropertyToCategory(int32_t id, int32_t& category) const
 {
     static const std::map<int32_t, int32_t> sPropertyToCategoryMap = {
-        {kNameProperty, -2},
-        {kActiveProperty, -6},
-        {kBusProperty, 3},
+        {kNameProperty, kCategoryGeneral},
+        {kActiveProperty, kCategoryState},
+        {kBusProperty, kCategoryBuses},
     };
     return LookUpCategory(sPropertyToCategoryMap, id, category);
 }

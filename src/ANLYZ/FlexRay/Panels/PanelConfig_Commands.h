@@ -2,7 +2,6 @@
 
 #include "ANLYZ/FlexRay/Panels/PanelCommand.h"
 #include "ANLYZ/FlexRay/Panels/PanelConfig.h"
-#include "QzGUIFrameworks/Setup/SimulationSetup.h"
 
 #include <array>
 
@@ -20,9 +19,9 @@ struct VFlexRayPanelConfig<Panel>::TCommands
         return {&mConfigure, &mSeparator, &mComment, &mRename, &mActivate, &mSeparator, &mCut, &mCopy, &mRemove};
     }
 
-    TCommand mConfigure{TText(ResourceId::kCommandConfigure), &VFlexRayPanelConfig::Configure, true};
+    TCommand mConfigure{TText(ResourceId::kCommandConfigure), &VFlexRayPanelConfig::CmConfigure, true};
     TCommand mSeparator;
-    TCommand mComment{TText(ResourceId::kCommandComment), &VFlexRayPanelConfig::Comment};
+    TCommand mComment{TText(ResourceId::kCommandComment), &VFlexRayPanelConfig::CmComment};
     TCommand mRename{TText(ResourceId::kCommandRename), &VFlexRayPanelConfig::CmRename};
     TCommand mActivate{TText(ResourceId::kCommandActivate), &VFlexRayPanelConfig::CmActivate};
     TCommand mCut{TText(ResourceId::kCommandCut), &VFlexRayPanelConfig::CmCut};
@@ -42,7 +41,7 @@ HRESULT VFlexRayPanelConfig<Panel>::GetCommands(std::vector<ICMCommand*>& comman
 {
     TCommands& shared = Commands();
     shared.mActivate.mbEnabled = EnableSSItemActivate(*this) && VerifyActiveBuses();
-    shared.mActivate.mbChecked = IsActiveOn(SSGetConfiguration().GetCurrentBus());
+    shared.mActivate.mbChecked = IsActiveOnCurrentBus();
     shared.mCut.mbEnabled = EnableSSItemCut(*this);
     shared.mCopy.mbEnabled = EnableSSItemCopy(*this);
     shared.mRemove.mbEnabled = EnableSSGeneratorRemove(*this);
@@ -76,14 +75,14 @@ bool VFlexRayPanelConfig<Panel>::UserMsg0()
 }
 
 template <class Panel>
-HRESULT VFlexRayPanelConfig<Panel>::Configure()
+HRESULT VFlexRayPanelConfig<Panel>::CmConfigure()
 {
     UserMsg0();
     return S_OK;
 }
 
 template <class Panel>
-HRESULT VFlexRayPanelConfig<Panel>::Comment()
+HRESULT VFlexRayPanelConfig<Panel>::CmComment()
 {
     return EditComment(kPanelCommentView, *this);
 }

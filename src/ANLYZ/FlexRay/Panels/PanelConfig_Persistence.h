@@ -69,10 +69,11 @@ bool VFlexRayPanelConfig<Panel>::ReadBody()
 }
 
 template <class Panel>
-void VFlexRayPanelConfig<Panel>::OldReadObject()
+bool VFlexRayPanelConfig<Panel>::OldReadObject()
 {
     VReadArchive::BeginBaseBlock(TGenericBase::sCurrentSerializationVersion);
-    this->ReadUntilEndOfObject();
+    if (!this->ReadUntilEndOfObject())
+        PersistencyAssertFail("ret");
     VReadArchive::EndBaseBlock();
 
     if (VPersistency::ReadLine())
@@ -86,6 +87,7 @@ void VFlexRayPanelConfig<Panel>::OldReadObject()
         PersistencyAssertFail("kTrue == readOK");
     if (mName.empty())
         mName = Panel::kDefaultName;
+    return true;
 }
 
 template <class Panel>

@@ -21,7 +21,12 @@ std::string ReadWord(std::istream& stream)
 
 VBool VFlexRayPanelData::WriteObject() const
 {
-    return VWriteArchive::Run([this](VWriteArchive& archive) { archive << mGrmn; });
+    return VWriteArchive::Run([this](VWriteArchive& archive) { Serialize(archive, sCurrentSerializationVersion); });
+}
+
+void VFlexRayPanelData::Serialize(VWriteArchive& archive, int) const
+{
+    archive << mGrmn;
 }
 
 void VFlexRayPanelData::Serialize(VReadArchive& archive, int)

@@ -8,6 +8,7 @@
 class ISSBus;
 class ISSBusItem;
 class VReadArchive;
+class VWriteArchive;
 
 /// With Grmn a panel is drawn as a large box with its full name, and is listed in its class's collection.
 enum VFlexRayPanelGrmn : uint32_t
@@ -38,6 +39,7 @@ public:
 
     int GetSerializationVersion() const override { return sCurrentSerializationVersion; }
     VBool WriteObject() const override;
+    void Serialize(VWriteArchive& archive, int version) const;
     void Serialize(VReadArchive& archive, int version);
 
     /// The text form of file versions up to 7.1.

@@ -23,15 +23,25 @@ bool VFlexRayNodeConfDlg::OnInitDialog()
 {
     if (!VNodeConfDlg::OnInitDialog())
         return false;
+    ClearBufferInfo();
     mBufferInfo = GetNodeBuffer(GetNode());
     UpdateGUI();
     return true;
 }
 
-void VFlexRayNodeConfDlg::OnCommand(int controlId)
+const CRuntimeClass* VFlexRayNodeConfDlg::GetThisClass()
 {
-    if (controlId == kTransmitBufferButton)
-        InvokeTransmitBufferDialog();
+    static const CRuntimeClass sClass{"VFlexRayNodeConfDlg", _GetBaseClass()};
+    return &sClass;
+}
+
+TMessageMap<VNodeConfDlg> VFlexRayNodeConfDlg::GetThisMessageMap()
+{
+    using THandler = void (VNodeConfDlg::*)();
+    static constexpr TMessageMapEntry<VNodeConfDlg> kEntries[] = {
+        {kTransmitBufferButton, static_cast<THandler>(&VFlexRayNodeConfDlg::OnBnClickedButtonFrtxbufferDialog)},
+    };
+    return kEntries;
 }
 
 std::optional<VFlexRayNodeConfDlg::VFrBufferInfo> VFlexRayNodeConfDlg::GetNodeBuffer(const VProgrammedNode& node) const

@@ -19,8 +19,18 @@ public:
     /// The bus may be null.
     VFlexRayNodeConfDlg(VProgrammedNode& node, ISSBus* bus);
 
+    static const CRuntimeClass* GetThisClass();
+    const CRuntimeClass* GetRuntimeClass() const override { return GetThisClass(); }
+
     bool OnInitDialog() override;
-    void OnCommand(int controlId) override;
+    void OnBnClickedButtonFrtxbufferDialog() { InvokeTransmitBufferDialog(); }
+
+protected:
+    static const CRuntimeClass* _GetBaseClass() { return VNodeConfDlg::GetThisClass(); }
+    static TMessageMap<VNodeConfDlg> GetThisMessageMap();
+    TMessageMap<VNodeConfDlg> GetMessageMap() const override { return GetThisMessageMap(); }
+    /// The page only shows values; UpdateGUI() does that.
+    void DoDataExchange(bool) override {}
 
 private:
     struct VFrBufferInfo
@@ -42,6 +52,7 @@ private:
     std::optional<VFrBufferInfo> GetNodeBuffer(const VProgrammedNode& node) const;
     void InvokeTransmitBufferDialog();
     void UpdateGUI();
+    void ClearBufferInfo() { mBufferInfo.reset(); }
 
     std::optional<VFrBufferInfo> mBufferInfo;
     ISSBus* mBus;

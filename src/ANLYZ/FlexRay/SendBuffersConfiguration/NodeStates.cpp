@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/NodeStates.h"
 
 #include "QzFrameworks/Modules/TestCallbacks.h"
-#include "QzGUIFrameworks/Setup/SimulationSetup.h"
+#include "QzGUIFrameworks/Setup/SetupQueries.h"
 #include "QzGUIFrameworks/Setup/TestSetup.h"
 
 namespace
@@ -47,28 +47,41 @@ std::string MakeNodeKey(const std::string& databaseName, const std::string& node
     return databaseName + "::" + nodeName;
 }
 
-const ISSBus* FindChannelBus(uint16_t appChannel)
+HRESULT FindChannelBus(uint16_t appChannel, const ISSBus*& bus)
 {
-    for (const ISSBus* bus : SSGetBuses())
+    const ISSConfiguration* configuration = nullptr;
+    if (const HRESULT result = SSGetConfiguration(configuration); result < 0)
+        return result;
+    std::vector<ISSBus*> buses;
+    if (const HRESULT result = SSGetBuses(*configuration, buses); result < 0)
+        return result;
+
+    for (const ISSBus* candidate : buses)
     {
-        if (bus->GetBusType() == kFlexRayBusType && bus->GetChannels().size() == 1 &&
-            IsAssignedToChannel(bus->GetChannels(), appChannel))
-            return bus;
+        if (candidate->GetBusType() == kFlexRayBusType && candidate->GetChannels().size() == 1 &&
+            IsAssignedToChannel(candidate->GetChannels(), appChannel))
+        {
+            bus = candidate;
+            return S_OK;
+        }
     }
-    return nullptr;
+    return E_FAIL;
 }
 
 HRESULT CollectSimulationNodeStates(NodeStateMap& states, uint16_t appChannel)
 {
-    const ISSBus* bus = FindChannelBus(appChannel);
-    if (!bus)
-        return E_FAIL;
+    const ISSBus* bus = nullptr;
+    if (const HRESULT result = FindChannelBus(appChannel, bus); result < 0)
+        return result;
 
     for (const TSSDatabase& database : bus->GetDatabases())
     {
+        std::vector<ISSNode*> nodes;
+        if (const HRESULT result = SSGetNodes(*bus, nodes); result < 0)
+            return result;
         if (database.mBusType != kFlexRayBusType)
             continue;
-        for (const ISSNode* item : bus->GetNodes())
+        for (const ISSNode* item : nodes)
         {
             const auto* node = dynamic_cast<const VProgrammedNode*>(item);
             if (node && StandsForDatabaseNode(*node))

@@ -99,23 +99,23 @@ uint32_t VersionOfCurrentLine()
     return CurrentLine() >> word >> version ? version : 0;
 }
 
-bool ReadWholeLine(std::string& line)
-{
-    if (!VPersistency::ReadLine())
-        return false;
-    line = VPersistency::GetBuffer();
-    return true;
-}
-
 /// Fetches the next line, unless the section has ended.
 bool NextLineOfSection()
 {
     return !CurrentLineIs(kSectionEnd) && VPersistency::ReadLine() && !CurrentLineIs(kSectionEnd);
 }
 
+bool ReadWholeLine(std::string& line)
+{
+    if (!NextLineOfSection())
+        return false;
+    line = VPersistency::GetBuffer();
+    return true;
+}
+
 bool ReadRecordFields(uint32_t version, TOldRecord& record)
 {
-    if (!VPersistency::ReadLine())
+    if (!NextLineOfSection())
         return false;
     uint32_t storedChannel = 0;
     CurrentLine() >> std::hex >> record.mFlags >> std::dec >> storedChannel >> record.mSlotId >> record.mBaseCycle >>
@@ -126,11 +126,11 @@ bool ReadRecordFields(uint32_t version, TOldRecord& record)
         return false;
     if (version >= kVersionWithMaskLine)
     {
-        if (!VPersistency::ReadLine())
+        if (!NextLineOfSection())
             return false;
         CurrentLine() >> record.mChannelMask;
     }
-    return version < kVersionWithSpareLine || VPersistency::ReadLine();
+    return version < kVersionWithSpareLine || NextLineOfSection();
 }
 
 bool IsInDatabase(const TOldRecord& record, uint32_t channelMask)
@@ -167,21 +167,21 @@ void AddOldBuffer(VFlexRaySendBufferSet& set, const TOldRecord& record, uint32_t
     set.AddBuffer(std::move(buffer));
 }
 
-/// Reads the record that starts at the current line. One that is incomplete, or of another channel, is dropped.
-void ParseOldSendbufferConfiguration(VFlexRaySendBufferSet& set)
+/// Reads the record that starts at the current line. False if it is incomplete. One of another channel is dropped.
+bool ParseOldSendbufferConfiguration(VFlexRaySendBufferSet& set)
 {
     TOldRecord record;
     const uint32_t version = VersionOfCurrentLine();
     if (version != 0 && !ReadRecordFields(version, record))
-        return;
+        return false;
     while (!CurrentLineIs(kRecordEnd))
     {
         if (!NextLineOfSection())
-            return;
+            return false;
     }
 
     if (record.mAppChannel != set.GetAppChannel())
-        return;
+        return true;
     if (record.mChannelMask == kChannelMaskAB)
     {
         AddOldBuffer(set, record, kChannelMaskA);
@@ -189,6 +189,7 @@ void ParseOldSendbufferConfiguration(VFlexRaySendBufferSet& set)
     }
     else
         AddOldBuffer(set, record, record.mChannelMask);
+    return true;
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "QzFrameworks/Lifecycle/MeasurementState.h"
 #include "QzFrameworks/Modules/FlexRayCallbacks.h"
 #include "QzGUIFrameworks/Setup/Command.h"
+#include "QzGUIFrameworks/Setup/SetupQueries.h"
 
 namespace
 {
@@ -227,6 +228,21 @@ TEST_F(PanelTest, MenuPropertiesAndInsertion)
         int32_t category = 0;
         panel.MapPropertyToCategory(rows[i]->mId, category);
         EXPECT_EQ(std::pair(*rows[i], category), expected[i]);
+        std::string categoryName;
+        EXPECT_EQ(panel.GetCategoryName(category, categoryName), S_OK);
     }
+}
+
+TEST_F(PanelTest, ASetupThatDoesNotAnswerHasNoCurrentBusAndNoPlaceForABlock)
+{
+    VFlexRayIGConfig panel;
+    panel.Attach(mBus);
+    SSRefuseQueriesAfter(0);
+
+    bool insertable = true;
+    EXPECT_EQ(panel.GetInsertable(mOtherBus, insertable), E_UNEXPECTED);
+    EXPECT_EQ(panel.GetInsertable(mBus, insertable), S_OK); // It is there already, so the bus is not asked.
+    EXPECT_FALSE(insertable);
+    EXPECT_EQ(Flags(panel, &ICMCommand::GetChecked), "000000000");
 }
 } // namespace

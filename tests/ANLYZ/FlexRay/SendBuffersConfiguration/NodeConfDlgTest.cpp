@@ -46,6 +46,8 @@ TEST_F(NodeConfDlgTest, TheButtonOpensTheWindowAndCountsAgain)
         EXPECT_EQ(mComponents.Last()->GetFileName(), "Norvex.Relamo.FlexRay.TransmitBufferWindow.dll");
         Buffer(12)->SetEnable(0);
     };
+    EXPECT_STREQ(page->GetRuntimeClass()->mClassName, "VFlexRayNodeConfDlg");
+    page->OnCommand(6378);
     page->OnCommand(6319);
     EXPECT_EQ(Shown(*page), (Texts{"Front", "-", "0", "1"}));
     ShowFlexRayTransmitBufferDialog(9);

@@ -197,6 +197,10 @@ TEST_F(SendBufferPersistenceTest, OldRecordsOfEveryVersionAreRead)
         {"4294967295", sync, one},
         {"many", sync, {}},
         {"2", sync + "_Start_VFrSendBuffer 0\n", one},
+        {"2", sync + "_Start_VFrSendBuffer 4\n", one},
+        {"2", sync + "_Start_VFrSendBuffer 4\n0 1 61 0 1 1 4\nCar\n", one},
+        {"2", sync + "_Start_VFrSendBuffer 4\n0 1 61 0 1 1 4\nCar\nN\nDynamic\n", one},
+        {"2", sync + "_Start_VFrSendBuffer 4\n0 1 61 0 1 1 4\nCar\nN\nDynamic\n1 0\n", one},
     };
     for (const auto& [count, records, expected] : cases)
     {

@@ -1,5 +1,7 @@
+#include "ANLYZ/FlexRay/SendBuffersConfiguration/NodeStates.h"
 #include "QzFrameworks/Lifecycle/MeasurementState.h"
 #include "QzFrameworks/Modules/FlexRayCallbacks.h"
+#include "QzGUIFrameworks/Setup/SetupQueries.h"
 #include "support/TransmitTest.h"
 
 namespace
@@ -176,6 +178,29 @@ TEST_F(SendBufferTest, OneActiveSenderEnablesABuffer)
     SSAddSimulatedNode(*mBus, VProgrammedNode::sDefaultLorvoNodeName);
     EXPECT_EQ(bitsOf(60, 3), kSendBufferEnabledBySimNode);
     EXPECT_EQ(bitsOf(61, 1), kSendBufferUsedBySimNode);
+}
+
+TEST_F(SendBufferTest, AFailingSetupLeavesTheNodesThatWereCollected)
+{
+    mBus->AttachDatabase({"Trailer"});
+    SSAddSimulatedNode(*mBus, "S");
+    NodeStateMap states;
+    EXPECT_EQ(CollectSimulationNodeStates(states, 3), E_FAIL);
+
+    // The queries are the configuration, its buses, and the nodes once for each database.
+    const std::pair<HRESULT, size_t> byAnswers[] = {
+        {E_UNEXPECTED, 0}, {E_UNEXPECTED, 0}, {E_UNEXPECTED, 0}, {E_UNEXPECTED, 1}, {S_OK, 2}};
+    size_t answers = 0;
+    for (const auto& [result, entries] : byAnswers)
+    {
+        SSRefuseQueriesAfter(answers++);
+        EXPECT_EQ(CollectSimulationNodeStates(states, 1), result) << answers;
+        EXPECT_EQ(states.size(), entries) << answers;
+    }
+
+    SSRefuseQueriesAfter(3);
+    Manager().GetSendBufferList(1)->UpdateSimNodeUsage();
+    EXPECT_TRUE(Buffer(12)->IsAllowed());
 }
 
 TEST_F(SendBufferTest, TheRealTimePartGetsEvaluatedCopiesInOrder)
