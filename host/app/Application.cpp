@@ -5,6 +5,7 @@
 #include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
 #include "QzFrameworks/Lifecycle/GlobalOptionChanged.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
+#include "QzGUIFrameworks/Setup/MeasurementSetup.h"
 #include "QzGUIFrameworks/Setup/SimulationSetup.h"
 #include "app/Configuration/EventFilterBlock.h"
 
@@ -17,6 +18,7 @@ VApplication::VApplication()
 VApplication::~VApplication()
 {
     mFilter.reset();
+    gBoxManager.GetBoxArrayId(VBoxManager::kMeasurementSetupId).clear();
     SSGetConfiguration().Close();
     NotifyConfigurationClosed();
 }

@@ -104,3 +104,25 @@ void VChipConfigContainer::GetScriptConfiguration(uint16_t appChannel, mizuFlexR
         .mNumberOfMinislots = config->Get<ParamId::gNumberOfMinislots>(set),
     };
 }
+
+void VChipConfigContainer::GetControllerConfig(uint16_t appChannel, ControllerConfigRecord& record) const
+{
+    const VFlexRayChipCfg* config = Find(appChannel);
+    if (!config)
+        return;
+    VIFlexRayColdstartSetup coldstart;
+    config->GetColdstartSetup(config->GetHwType(), coldstart);
+    record = {
+        .mOpMode = config->GetOpMode(config->GetHwType()),
+        .mbColdstart = coldstart.mbEnabled,
+        .mColdstartValue1 = static_cast<uint32_t>(coldstart.mValues1To4.front()),
+        .mColdstartValue4 = static_cast<uint32_t>(coldstart.mValues1To4.back()),
+        .mColdstartValue6 = static_cast<uint32_t>(coldstart.mValue6),
+    };
+}
+
+void VChipConfigContainer::ReinitializeChannel(uint16_t appChannel)
+{
+    if (VFlexRayChipCfg* config = Find(appChannel))
+        config->IinitializeManualFromDBParameters();
+}

@@ -41,6 +41,8 @@ public:
     int32_t GetStaticSlotCount(uint16_t appChannel) const override;
     bool GetDispatchPDU(uint16_t appChannel) const override;
     void GetScriptConfiguration(uint16_t appChannel, mizuFlexRayConfiguration& configuration) const override;
+    void GetControllerConfig(uint16_t appChannel, ControllerConfigRecord& record) const override;
+    void ReinitializeChannel(uint16_t appChannel) override;
 
 private:
     /// Calls a member when the databases have changed.

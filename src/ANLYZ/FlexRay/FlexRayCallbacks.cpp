@@ -3,6 +3,7 @@
 #include "ANLYZ/FlexRay/ChipConfig/FibexCCParams.h"
 #include "ANLYZ/FlexRay/ConfigEvent/ConfigEventHelper.h"
 #include "ANLYZ/FlexRay/ConfigEvent/FlexRayConfigEventFactory.h"
+#include "ANLYZ/FlexRay/Conversion/ConvertFlexRayCFG.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayCurrentTime.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/Diagnostics/DiagOnFlexRay.h"
@@ -31,6 +32,11 @@ const VERudIva::IFlexRayFrame* VFlexRayCallbacks::RetrieveFlexRayFrame(const VSy
 const VERudIva::IFlexRayPDU* VFlexRayCallbacks::RetrieveFlexRayPDU(const VSymbolListItem& symbol)
 {
     return VNsFlexRay::ConfigEventHelper::RetrieveFlexRayPDU(symbol);
+}
+
+bool VFlexRayCallbacks::ConvertRefinementFlexRayChannelFilters(VDORefinement* refinement)
+{
+    return VConvertFlexRayCFG::convertRefinementFlexRayChannelFilters(refinement);
 }
 
 bool VFlexRayCallbacks::GetSlotInfo(uint16_t appChannel, const std::string& text, DiagOnFlexRay::TSlotInfo& info)

@@ -13,6 +13,7 @@ public:
     const VERudIva::IFlexRayPDU* RetrieveFlexRayPDU(const VSymbolListItem& symbol) override;
     VConfigurationRoot* GetFlexRayIGConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) override;
     VConfigurationRoot* GetFlexRayPduPanelConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) override;
+    bool ConvertRefinementFlexRayChannelFilters(VDORefinement* refinement) override;
     VFlexRaySendBufferCfg* FindSendBuffer(uint16_t appChannel, int slotId, int baseCycle, int cycleRepetition,
                                           int channelMask, const std::string& nodeName) override;
     void ShowFlexRayTransmitBufferDialog(int appChannel, const std::string& nodeName, bool nodeState) override;

@@ -61,10 +61,10 @@ void VDatabaseBusMessageId::NotifyDBChange()
     else
         Bind(FindByNumbers());
 
-    if (!mObject)
-        NotifyClient(kNotFound);
-    else
+    if (mObject)
         NotifyClient((mId != oldId ? kIdChanged : 0) | (mName != oldName ? kNameChanged : 0));
+    else if (sCheckErrors)
+        NotifyClient(kNotFound);
 }
 
 void VDatabaseBusMessageId::SetId(uint32_t id)

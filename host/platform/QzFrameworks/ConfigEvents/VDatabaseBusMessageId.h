@@ -10,6 +10,9 @@
 class VDatabaseBusMessageId final : public IConfigDatabaseObject, public VNotifiableObject
 {
 public:
+    /// While it is off, the client is not told that its object has gone.
+    static inline bool sCheckErrors = true;
+
     /// Without a cycle, the first frame of the slot is bound.
     explicit VDatabaseBusMessageId(const VAppChannel& channel, uint32_t id = 0, std::optional<uint32_t> cycle = {});
 

@@ -15,11 +15,12 @@ size_t BitOf(uint32_t channel)
 
 } // namespace
 
-void AppChannelMapping::Add(uint32_t channel)
+void AppChannelMapping::AddChannel(uint32_t channel)
 {
     if (channel == kAnyAppChannel)
         throw std::invalid_argument("Wildcard channel must not be added to AppChannelMapping");
-    mChannels[BitOf(channel)] = true;
+    if (channel != 0)
+        mChannels[BitOf(channel)] = true;
 }
 
 bool AppChannelMapping::Test(uint32_t channel) const

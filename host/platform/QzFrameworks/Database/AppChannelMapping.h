@@ -10,8 +10,8 @@ struct AppChannelMapping
 {
     static constexpr uint32_t kChannelCount = 64;
 
-    /// Throws std::invalid_argument for the wildcard channel and std::out_of_range for any other outside 1 to 64.
-    void Add(uint32_t channel);
+    /// Ignores channel 0. Throws std::invalid_argument for the wildcard and std::out_of_range for any other above 64.
+    void AddChannel(uint32_t channel);
     /// Throws std::out_of_range for a channel outside 1 to 64.
     bool Test(uint32_t channel) const;
     /// The one channel of the mapping, with its bus type; channel 0 when it has none, the wildcard when several.

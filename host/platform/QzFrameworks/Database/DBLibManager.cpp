@@ -57,7 +57,7 @@ void VDBLibManager::Load(const std::vector<TNetworkDescription>& networks)
     {
         AppChannelMapping mapping{.mBusType = description.mbFlexRay ? kFlexRayBusType : kOtherBusType};
         for (const uint16_t channel : description.mChannels)
-            mapping.Add(channel);
+            mapping.AddChannel(channel);
         mapped.push_back({description, mapping});
     }
     Open(mapped);

@@ -1,6 +1,12 @@
 #include "QzFrameworks/Modules/BlocksCallbacks.h"
 
+#include "QzGUIFrameworks/Setup/FilterBlocks.h"
 #include "QzUtils/Immortal.h"
+
+std::unique_ptr<VMessageFilterConfiguration> QzModules::VBlocksCallbacks::CreateMessageFilter() const
+{
+    return std::make_unique<VMessageFilterConfiguration>();
+}
 
 QzModules::VBlocksCallbacks& QzModules::GetBlocksCallbacks()
 {

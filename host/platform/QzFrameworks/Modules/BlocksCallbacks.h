@@ -2,6 +2,10 @@
 
 #include "QzUtils/Output.h"
 
+#include <memory>
+
+class VMessageFilterConfiguration;
+
 namespace QzModules
 {
 /// The services of the host's function blocks, among them the script nodes.
@@ -10,6 +14,8 @@ class VBlocksCallbacks
 public:
     /// A message to the author of the running script.
     void WriteScriptMessage(Severity severity, std::string_view text) const { WriteOutput(severity, text); }
+    /// A new filter block without events.
+    std::unique_ptr<VMessageFilterConfiguration> CreateMessageFilter() const;
 };
 
 VBlocksCallbacks& GetBlocksCallbacks();

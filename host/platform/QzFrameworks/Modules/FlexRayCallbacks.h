@@ -11,6 +11,7 @@ class IFlexRayDbCache;
 class IFlexRayDbCacheEx;
 class ISSBus;
 class VConfigurationRoot;
+class VDORefinement;
 class VFlexRaySendBufferCfg;
 class VNodeConfDlg;
 class VProgrammedNode;
@@ -59,6 +60,9 @@ public:
     // for a block of another kind they return null.
     virtual VConfigurationRoot* GetFlexRayIGConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) = 0;
     virtual VConfigurationRoot* GetFlexRayPduPanelConfig(VConfigurationRoot* existing, bool runtimeMode, bool grmn) = 0;
+
+    /// For a branch of the measurement setup that was read from an old file. True when a filter was converted.
+    virtual bool ConvertRefinementFlexRayChannelFilters(VDORefinement* refinement) = 0;
 
     /// Null unless the slot assignment has a buffer that the node sends.
     virtual VFlexRaySendBufferCfg* FindSendBuffer(uint16_t appChannel, int slotId, int baseCycle, int cycleRepetition,

@@ -60,6 +60,14 @@ bool ISSBus::DetachChannel(VAppChannel channel)
     return true;
 }
 
+void ISSBus::DetachAll()
+{
+    while (!mItems.empty())
+        mItems.back()->Detach(this);
+    while (!mChannels.empty())
+        DetachChannel(mChannels.back());
+}
+
 std::vector<ISSNode*> ISSBus::GetNodes() const
 {
     std::vector<ISSNode*> nodes;

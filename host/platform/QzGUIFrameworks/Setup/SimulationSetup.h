@@ -34,6 +34,8 @@ public:
     void AttachChannel(VAppChannel channel);
     /// False if the bus has no such channel.
     bool DetachChannel(VAppChannel channel);
+    /// Takes every item and channel off the bus.
+    void DetachAll();
 
     const std::vector<TSSDatabase>& GetDatabases() const { return mDatabases; }
     void AttachDatabase(TSSDatabase database) { mDatabases.push_back(std::move(database)); }

@@ -2,6 +2,7 @@
 
 #include "ANLYZ/FlexRay/ConfigEvent/ConfigFlexRayFrame.h"
 #include "ANLYZ/FlexRay/ConfigEvent/ConfigFlexRayPDU.h"
+#include "ANLYZ/FlexRay/Conversion/FrameStateMapper.h"
 #include "ANLYZ/PERSMSG/ConfigFlexRayMessageEx.h"
 
 namespace
@@ -24,6 +25,9 @@ void WriteFrame(const VConfigFlexRayFrame& frame, std::ostream& stream, TextReco
                                     static_cast<uint16_t>(frame.GetFrameState()), frame.GetNM(), frame.GetReserved(),
                                     frame.GetSync(), frame.GetNullFrame(), frame.GetStartup());
     message.SetFrameNumbers(frame.GetSlotID(), frame.GetBaseCycle(), frame.GetCycleRepetition());
+    // The newest record holds the classes themselves.
+    if (version < TextRecordVersion::k71)
+        message.SetFlexRayFrameState(VFrameStateMapper::Instance().GetHardwareFrameState(&frame), false);
     message.SetDir(frame.GetDirFlags());
     FlexRayOldStreamVersionWriter(message, stream, version);
 }
