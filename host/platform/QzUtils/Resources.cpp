@@ -100,6 +100,12 @@ const char* LoadResourceText(ResourceId id)
         return "and these are not imported.";
     case ResourceId::kScriptKeepQuestion:
         return "Do you want to keep the current values?";
+    case ResourceId::kFlexRayFilter:
+        return "FlexRay";
+    case ResourceId::kFlexRayFilterFrames:
+        return "Frames";
+    case ResourceId::kFlexRayFilterPDUs:
+        return "PDUs";
     case ResourceId::kFramePanelRuntime:
         return "FlexRay Frame Panel";
     case ResourceId::kPduPanelRuntime:

@@ -25,4 +25,10 @@ void CDialog::OnOK()
     UpdateData(true);
 }
 
+TControl* CDialog::FindDlgItem(int controlId)
+{
+    const auto found = mControls.find(controlId);
+    return found == mControls.end() ? nullptr : &found->second;
+}
+
 void CDialog::DoDataExchange(bool) {}

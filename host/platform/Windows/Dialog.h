@@ -40,6 +40,8 @@ public:
 
     /// A control exists from its first use on.
     TControl& GetDlgItem(int controlId) { return mControls[controlId]; }
+    /// Null for a control that does not exist.
+    TControl* FindDlgItem(int controlId);
 
     const std::string& GetWindowText() const { return mTitle; }
     void SetWindowText(std::string title) { mTitle = std::move(title); }

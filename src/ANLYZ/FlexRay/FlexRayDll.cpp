@@ -6,6 +6,8 @@
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/SendBufferManager.h"
 #include "ANLYZ/FlexRay/TP2/FlexRayTP2EventFilter.h"
 #include "ANLYZ/FlexRay/TraceEventHLFlexray.h"
+#include "ANLYZ/FlexRay/TraceFilter/FlexRayTraceEventFilter.h"
+#include "ANLYZ/FlexRay/TraceFilter/TraceFlexRayConfEvEditor.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 #include "QzFrameworks/Modules/WindowsCallbacks.h"
 #include "Windows/ExtensionModule.h"
@@ -62,6 +64,8 @@ void QzInitFlexRayDll()
     gbFlexRayDllInitialized = true;
 
     VFlexRaySendBufferManager::GetInstance().Initialize();
+    QzInitFlexRayEventFilters();
+    QzInitTraceFlexRayEventEditor();
     InitFlexRayTP2Filters();
     if (!VFlexRayDbCacheGeneric::RawInstance().IsGeneric())
         VFlexRayDbCacheEx::Instance();

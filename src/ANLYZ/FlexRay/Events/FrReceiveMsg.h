@@ -75,6 +75,7 @@ public:
     void GraphWinAction(IEventBox* box) override;
     void StatisticAction(IMessageStatisticConsumer& consumer) override;
     bool SignalObjectAction(std::span<const uint8_t>& data) const override;
+    VBool ShallBeShown(ITraceRuntime& runtime) override;
     VConfigEvent* GetConfigEvent() const override;
     VConfigEvent* GetConfigEvent(const VTraceSublineInfo& info) const override;
     bool FRObserverAction(IFlexRayFrameObserver* observer) override;

@@ -46,6 +46,7 @@ public:
     void DataWinAction(IEventBox* box) override;
     void GraphWinAction(IEventBox* box) override;
     bool SignalObjectAction(std::span<const uint8_t>& data) const override;
+    VBool ShallBeShown(ITraceRuntime& runtime) override;
     using VFrEventBase::GetConfigEvent;
     VConfigEvent* GetConfigEvent() const override;
     VEventClone DoClone() const override;

@@ -33,6 +33,7 @@ public:
     void TraceBoxAction(ITraceRuntime& runtime) override;
     void GatherAction(ISignalGathererNode& node) override;
     HRESULT GetCountOfEvents(uint64_t& count) const override;
+    VBool ShallBeShown(ITraceRuntime& runtime) override;
     using VFrEventBase::GetConfigEvent;
     VConfigEvent* GetConfigEvent() const override;
     VEventClone DoClone() const override;

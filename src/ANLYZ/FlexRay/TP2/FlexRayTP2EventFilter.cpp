@@ -1,6 +1,7 @@
 #include "ANLYZ/FlexRay/TP2/FlexRayTP2EventFilter.h"
 
 #include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/TraceFilter/FlexRayTraceEventFilter.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/TP2/FlexRayTP2Obs.h"
 
@@ -49,7 +50,7 @@ bool FlexRayTP2EventFilter::IsAvailable() const
 bool FlexRayTP2EventFilter::IsKindShown(FlexRayTP2Obs::EventKind kind) const
 {
     return kind > FlexRayTP2Obs::EventKind::kOther ||
-           (IsElementEnabled(0) && IsElementEnabled(kFirstKindElement + static_cast<size_t>(kind)));
+           VFlexRayTraceEventFilter::IsElementShown(*this, kFirstKindElement + static_cast<size_t>(kind));
 }
 
 void InitFlexRayTP2Filters()

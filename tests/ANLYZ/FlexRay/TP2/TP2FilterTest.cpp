@@ -130,6 +130,15 @@ TEST_F(TP2FilterTest, AHiddenEventIsShownAsItsFrameUntilAFilterDecidesOtherwise)
     EXPECT_EQ(Decide(other.mEvent), "TP");
 }
 
+TEST_F(TP2FilterTest, AnEventIsHiddenOnlyByBothFilters)
+{
+    TMessage message(Kind(1));
+    mFrameFilter->SetFilterControlElement(0, false);
+    EXPECT_EQ(Decide(message.mEvent), "TP");
+    mTP2Filter->SetFilterControlElement(0, false);
+    EXPECT_EQ(Decide(message.mEvent), "hidden");
+}
+
 TEST_F(TP2FilterTest, TheTraceGetsACopyWhichOnlyForAMessageKeepsTheDecision)
 {
     mTP2Filter->SetFilterControlElement(0, false);
