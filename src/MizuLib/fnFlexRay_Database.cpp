@@ -15,19 +15,27 @@ using VERudIva::IFrameOrPDU;
 
 namespace
 {
-constexpr const char* kFrameSubject = "frame with slot ID";
-constexpr const char* kPduSubject = "pdu with frame ID";
+struct TLookupWarning
+{
+    const char* mOnChannel;
+    const char* mInNetwork;
+};
+
+constexpr TLookupWarning kFrameMissing{"DBLookup: FlexRay frame with slot ID %i not found",
+                                       "DBLookup: FlexRay frame with slot ID %i not found in database '%s'"};
+constexpr TLookupWarning kPduMissing{"DBLookup: FlexRay pdu with frame ID %i not found",
+                                     "DBLookup: FlexRay pdu with frame ID %i not found in database '%s'"};
 
 /// Hands the result of a lookup on, with a warning when there is none.
-const IFrameOrPDU* WarnIfMissing(const IFrameOrPDU* found, const char* subject, uint32_t id,
+const IFrameOrPDU* WarnIfMissing(const IFrameOrPDU* found, const TLookupWarning& warning, uint32_t id,
                                  const IDBNetwork* network = nullptr)
 {
     if (found)
         return found;
 
-    std::string text = Sprintf("DBLookup: FlexRay %s %i not found", subject, static_cast<int32_t>(id));
-    if (network)
-        text += Sprintf(" in database '%s'", gDBLibManager.GetDBNetworkName(network));
+    const auto number = static_cast<int32_t>(id);
+    const std::string text = network ? Sprintf(warning.mInNetwork, number, gDBLibManager.GetDBNetworkName(network))
+                                     : Sprintf(warning.mOnChannel, number);
     QzModules::GetBlocksCallbacks().WriteScriptMessage(Severity::kWarning, text);
     return nullptr;
 }
@@ -74,7 +82,7 @@ const IFrameOrPDU* fnGetDbLookupFrFrame(mizuFlexRayEvent* msg)
 {
     if (!CompleteTiming(msg))
         return nullptr;
-    return WarnIfMissing(FindFrame(*msg, MakeNetworkRange(msg->mAppChannel)), kFrameSubject, msg->mSlot);
+    return WarnIfMissing(FindFrame(*msg, MakeNetworkRange(msg->mAppChannel)), kFrameMissing, msg->mSlot);
 }
 
 const IFrameOrPDU* fnGetDbLookupFrFrameDb(const IDBNetwork* dbNetwork, mizuFlexRayEvent* msg)
@@ -83,31 +91,31 @@ const IFrameOrPDU* fnGetDbLookupFrFrameDb(const IDBNetwork* dbNetwork, mizuFlexR
         return nullptr;
     const IFrameOrPDU* frame =
         dbNetwork->FindFrame(msg->mSlot, msg->mBaseCycle, msg->mCycleRepetition, msg->mChannelMask);
-    return WarnIfMissing(frame, kFrameSubject, msg->mSlot, dbNetwork);
+    return WarnIfMissing(frame, kFrameMissing, msg->mSlot, dbNetwork);
 }
 
 const IFrameOrPDU* fnGetDbLookupFrPdu(const mizuFlexRayEvent* msg)
 {
-    return WarnIfMissing(FindPduById(GetPduId(*msg), MakeNetworkRange(msg->mAppChannel)), kPduSubject, msg->mSlot);
+    return WarnIfMissing(FindPduById(GetPduId(*msg), MakeNetworkRange(msg->mAppChannel)), kPduMissing, msg->mSlot);
 }
 
 const IFrameOrPDU* fnGetDbLookupFrPduDb(const IDBNetwork* dbNetwork, const mizuFlexRayEvent* msg)
 {
     if (!CheckNetwork(dbNetwork))
         return nullptr;
-    return WarnIfMissing(dbNetwork->FindPdu(GetPduId(*msg)), kPduSubject, msg->mSlot, dbNetwork);
+    return WarnIfMissing(dbNetwork->FindPdu(GetPduId(*msg)), kPduMissing, msg->mSlot, dbNetwork);
 }
 
 const IFrameOrPDU* fnGetDbLookupFrPduVarFibexPlus(const mizuFlexPDU* pdu)
 {
-    return WarnIfMissing(FindPduById(pdu->mPduId, MakeNetworkRange(pdu->mAppChannel)), kPduSubject, pdu->mPduId);
+    return WarnIfMissing(FindPduById(pdu->mPduId, MakeNetworkRange(pdu->mAppChannel)), kPduMissing, pdu->mPduId);
 }
 
 const IFrameOrPDU* fnGetDbLookupFrPduVarFibexPlusDb(const IDBNetwork* dbNetwork, const mizuFlexPDU* pdu)
 {
     if (!CheckNetwork(dbNetwork))
         return nullptr;
-    return WarnIfMissing(dbNetwork->FindPdu(pdu->mPduId), kPduSubject, pdu->mPduId, dbNetwork);
+    return WarnIfMissing(dbNetwork->FindPdu(pdu->mPduId), kPduMissing, pdu->mPduId, dbNetwork);
 }
 
 const char* fnGetFrFrameName(mizuFlexRayEvent* msg)

@@ -5,6 +5,7 @@
 #include "QzFrameworks/Lifecycle/MeasurementEvents.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 #include "QzFrameworks/Modules/FlexRayCallbacks.h"
+#include "QzFrameworks/Modules/WindowsCallbacks.h"
 #include "QzFrameworks/Persistence/Persistency.h"
 #include "QzFrameworks/Timers/ThreadEnvironment.h"
 #include "QzUtils/Assert.h"
@@ -72,6 +73,8 @@ protected:
         EXPECT_EQ(CDynLinkLibrary::GetCount(), 0);
         EXPECT_EQ(CountRegisteredClasses(), 0u);
         EXPECT_EQ(QzModules::GetFlexRayCallbacks(), nullptr);
+        EXPECT_EQ(QzModules::GetWindowsCallbacks().GetHighlightingSystems().Find(HighlightingSystemType::kFlexRay),
+                  nullptr);
 
         // Whatever the module has left in a registry of the host crashes here.
         NotifyConfigurationOpened(true);

@@ -60,7 +60,7 @@ VIFrReceiveMsg ToRecord(const TLogFlexRayFrame& object)
     record.mByteCount = static_cast<uint8_t>(object.mByteCount);
     record.mMessageId = object.mMessageId;
     record.mFlags = object.mFrameFlags;
-    record.mCarrierSlot = record.IsPDU() ? object.mPduCarrierSlot : object.mFramePduMask;
+    record.mCarrierSlot = record.IsPDU() ? object.mPduCarrierSlot : object.mFrameCarrierSlot;
     record.mHeaderCrc = object.mChannelMask & kChannelMaskA ? object.mHeaderCrcA : object.mHeaderCrcB;
     record.SetFrameCrc(object.mFrameCrc);
     record.mFrameLengthNS = object.mFrameLengthNS;

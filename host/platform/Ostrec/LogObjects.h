@@ -129,7 +129,7 @@ struct TLogFlexRayFrame
     uint32_t mFrameLengthNS = 0;
     uint16_t mPduCarrierSlot = 0;
     uint16_t mPduOffset = 0;
-    uint16_t mFramePduMask = 0; ///< the carrier-slot field of a frame's record
+    uint16_t mFrameCarrierSlot = 0; ///< the carrier-slot field of a frame's record
     uint8_t mReservedTail[26] = {};
     uint8_t mData[254] = {};
 };

@@ -95,9 +95,12 @@ void BuildMultiplexorHash(const TObject& object, TData data, uint32_t& hash)
         hash = hash * 31 + static_cast<uint32_t>(*value);
 }
 
-void BuildMultiplexorName(const TObject& object, TData data, VTraceString& name)
+void BuildMultiplexorName(const TObject& object, SignalSortCriterion criterion, TData data, VTraceString& name)
 {
-    if (const auto value = GetMultiplexorValue(object, data))
-        name << " [" << object.GetMultiplexor()->GetName() << " = " << std::to_string(*value) << "]";
+    for (const VERudIva::IDBSignal* signal : object.GetSignals(static_cast<int32_t>(criterion)))
+    {
+        if (const auto value = signal->IsMultiplexor() ? signal->GetRawValue(data) : std::nullopt)
+            name << " [" << signal->GetName() << " = " << std::to_string(*value) << "]";
+    }
 }
 } // namespace NTraceLineDatabaseUtility

@@ -26,6 +26,6 @@ VBool GetDataHighlightingInformation(const std::set<TSublinePath>& selected, Sig
 bool IsMultiplexorSignal(uint32_t index, SignalSortCriterion criterion, const TObject& object, TData data);
 bool MultiplexorValuesEqual(const TObject& object, const TObject& other, TData data, TData otherData);
 void BuildMultiplexorHash(const TObject& object, TData data, uint32_t& hash);
-/// Appends the multiplexor's value to the name of the object.
-void BuildMultiplexorName(const TObject& object, TData data, VTraceString& name);
+/// Appends the value of each multiplexor to the name of the object.
+void BuildMultiplexorName(const TObject& object, SignalSortCriterion criterion, TData data, VTraceString& name);
 } // namespace NTraceLineDatabaseUtility

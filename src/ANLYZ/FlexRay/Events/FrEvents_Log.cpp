@@ -90,7 +90,7 @@ bool VFrReceiveMsgBase::LogToQRF(IQRLogWriter* log) const
     }
     else
     {
-        object.mFramePduMask = msg.mCarrierSlot;
+        object.mFrameCarrierSlot = msg.mCarrierSlot;
     }
     std::ranges::copy(data, object.mData);
     return QRWriteObject(object.mHeader, log);

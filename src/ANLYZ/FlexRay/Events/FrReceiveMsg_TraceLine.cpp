@@ -145,7 +145,7 @@ VBool VFrReceiveMsgBase::GetItem(TraceColumn column, TItem& item) const
         VTraceCellString name;
         GetFrameName(dbObject, name, false);
         if (IsShownByMultiplexor(dbObject))
-            NTraceLineDatabaseUtility::BuildMultiplexorName(*dbObject, msg.GetValidData(), name);
+            NTraceLineDatabaseUtility::BuildMultiplexorName(*dbObject, item.mSortCriterion, msg.GetValidData(), name);
         return item.SetText(name.View());
     }
     case TraceColumn::kDirection:

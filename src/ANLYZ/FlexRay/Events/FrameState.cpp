@@ -103,7 +103,12 @@ struct TController
     uint16_t mOnlyClassified;
 };
 
-constexpr TController kControllers[] = {{kMotorolaBits}, {kAnalyserBits}, {kFlexCardBits}, {kQvBits, 0x7000}};
+/// Redundancy error, bus error and unknown error.
+constexpr uint16_t kQvOnlyClassified = 0x7000;
+
+/// From kFrCtrlMotorola on.
+constexpr TController kControllers[] = {
+    {kMotorolaBits}, {kAnalyserBits}, {kFlexCardBits}, {kQvBits, kQvOnlyClassified}};
 
 const TController* FindController(uint32_t ctrlType)
 {

@@ -118,6 +118,15 @@ TEST_F(FrameSublinesTest, RawRowsFollowWhenTheDataColumnIsCut)
     EXPECT_EQ(Sublines(*mEvent), Texts{"Pressure|10.5|bar"});
 }
 
+TEST_F(FrameSublinesTest, TheRawRowsOfAnXcpFrameStandForNoSignal)
+{
+    ShowRawRows(2, false);
+    mRecord = MakeFrameRecord({.mSlot = kXcpSlot, .mCycle = 3, .mFlags = kFrRawFrame, .mData = {1}});
+    EXPECT_EQ(Sublines(*mEvent), Texts{"000:|  1|"});
+    EXPECT_EQ(Highlight({{0}}), TBytes{});
+    EXPECT_EQ(SignalSymbol(0), kNoItem);
+}
+
 TEST_F(FrameSublinesTest, RawRowsInFrontShiftEverySignalIndex)
 {
     ShowRawRows(2, true);

@@ -211,4 +211,12 @@ TEST_F(FrameTraceTest, TheOneLineTextHoldsEveryField)
     EXPECT_EQ(Line(frame, NumberBase::kHex), "Fr PDU   0 0 1 1 7 0 Rx 0 30002 5  20  0 Lights  1  1 0a 0  0  0   4");
     record.mCarrierSlot = kTwinSlot;
     EXPECT_TRUE(Line(frame).ends_with(" 0  -1"));
+
+    // A count of 255 is one more than a payload holds.
+    record = MakeFrameRecord({.mSlot = 99});
+    record.mByteCount = record.mDataCount = 255;
+    std::string payload = "x ff fe";
+    for (int byte = 0; byte < 254; ++byte)
+        payload += " 00";
+    EXPECT_TRUE(Line(frame, NumberBase::kHex).ends_with(payload + " 0  0  0 "));
 }
