@@ -1,6 +1,7 @@
 # Short commands for everyday work. Each installs the Debian packages that it lacks; CMake does the building.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 300
 SOURCES = $(shell find $(wildcard src host tests bench fuzz) -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,TARGET)
@@ -10,7 +11,7 @@ define build
 	@cmake --build --preset $(1) --target $(2) -j $(JOBS)
 endef
 
-.PHONY: run bench test test-asan test-tsan lint format check-format clean
+.PHONY: run bench test test-asan test-tsan fuzz lint format check-format clean
 
 run:
 	$(call build,release,flexray-host)
@@ -32,6 +33,12 @@ test-asan:
 test-tsan:
 	$(call build,tsan,all)
 	ctest --preset tsan -j $(JOBS)
+
+# An input that has found a fault belongs in fuzz/corpus, where the tests replay it.
+fuzz:
+	@tools/install-packages fuzz
+	$(call build,fuzz,fuzzers)
+	@fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 lint:
 	@tools/install-packages build lint
