@@ -1,24 +1,38 @@
 #pragma once
 
+#include "QzUtils/Files.h"
 #include "QzUtils/Path.h"
 
 #include <fstream>
 #include <locale>
+#include <sstream>
 
+/// File streams in the classic locale. Line ends pass unchanged.
 namespace norvex_streams
 {
-/// A file stream in the classic locale. Line ends pass unchanged.
-template <class Stream>
-class vbasic_stream : public Stream
+class vbasic_ifstream : public std::ifstream
 {
 public:
-    explicit vbasic_stream(const NPathUtils::VPath& path)
+    explicit vbasic_ifstream(const NPathUtils::VPath& path)
     {
-        this->imbue(std::locale::classic());
-        this->open(path.GetString(), std::ios::binary);
+        imbue(std::locale::classic());
+        open(path.GetString(), std::ios::binary);
     }
 };
 
-using vbasic_ifstream = vbasic_stream<std::ifstream>;
-using vbasic_ofstream = vbasic_stream<std::ofstream>;
+/// The file is written by `close`, whole or not at all: after a failure an older one is as it was.
+class vbasic_ofstream : public std::ostringstream
+{
+public:
+    explicit vbasic_ofstream(const NPathUtils::VPath& path) : mPath(path) { imbue(std::locale::classic()); }
+
+    void close()
+    {
+        if (fail() || !ReplaceFile(mPath, view()))
+            setstate(failbit);
+    }
+
+private:
+    NPathUtils::VPath mPath;
+};
 } // namespace norvex_streams

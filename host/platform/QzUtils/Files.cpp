@@ -1,5 +1,6 @@
 #include "QzUtils/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,7 +36,12 @@ VFileReplacement::VFileReplacement(const NPathUtils::VPath& file) : mTarget(file
         return;
     }
     if (fs::exists(old))
+    {
+        // Renaming would not ask whether the old file is write-protected.
+        if (!Check(faccessat(AT_FDCWD, mTarget.c_str(), W_OK, AT_EACCESS) == 0))
+            return;
         mTarget = fs::canonical(mTarget, ignored).string();
+    }
 
     const std::string temporary = mTarget + '.' + std::to_string(getpid()) + ".tmp";
     mStream = std::fopen(temporary.c_str(), "wbx");

@@ -3,6 +3,11 @@
 #include "ANLYZ/FlexRay/Controller/FlexRayController.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
 #include "QzUtils/Assert.h"
+#include "QzUtils/Files.h"
+#include "QzUtils/Output.h"
+
+#include <cerrno>
+#include <cstring>
 
 using namespace VNsFlexRay;
 
@@ -100,7 +105,13 @@ std::string WriteSideFile(const VFlexRayController& model)
     NPathUtils::TPathElements path = SplitPath(GetGlobalParametersData().mConfigurationFile.GetAbsoluteName());
     path.mName += "_Fr51";
     path.mExtension = ".ccp";
-    norvex_streams::vbasic_ofstream(MergePath(path)) << text.GetText();
+    // A configuration opens without its side file, so saving goes on.
+    const NPathUtils::VPath file = MergePath(path);
+    if (!ReplaceFile(file, text.GetText()))
+    {
+        const char* reason = std::strerror(errno);
+        WriteOutput(Severity::kWarning, file.GetString() + ": cannot be written: " + reason);
+    }
     return path.mName + path.mExtension;
 }
 

@@ -227,6 +227,7 @@ TEST_F(OldLayouts, FailuresAreNotReportedAsSuccess)
     EXPECT_FALSE(config.WriteObject51()) << "the side file's name does not fit into a line";
     GetGlobalParametersData().mConfigurationFile = VBasedFileName(TempFile("missing/Bench.cfg"));
     EXPECT_TRUE(config.WriteObject51()) << "the side file is not needed";
+    EXPECT_THAT(TakeOutputTexts(), testing::Contains(testing::HasSubstr("Bench_Fr51.ccp: cannot be written: No such")));
 }
 
 TEST_F(OldLayouts, TheUserLearnsThatTxAcknowledgeWasSwitchedOn)
