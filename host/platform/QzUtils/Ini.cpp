@@ -57,7 +57,14 @@ struct TEntry
     std::string mValue;
     /// The text up to here ends with the entry's line.
     size_t mEnd;
+    /// A line without "=": it has no key, and `mValue` is its text.
+    bool mbBare;
 };
+
+bool IsBareLine(std::string_view line)
+{
+    return line.find_first_of(";#\r\n") != 0 && !line.empty() && line.find_first_of("=:[") == std::string_view::npos;
+}
 
 std::vector<TEntry> ParseSection(std::string_view text, std::string_view section)
 {
@@ -66,6 +73,7 @@ std::vector<TEntry> ParseSection(std::string_view text, std::string_view section
         std::string_view mText;
         std::string_view mSection;
         size_t mPosition = 0;
+        bool mbBareLine = false;
         std::vector<TEntry> mEntries{};
     } parse{text, section};
 
@@ -77,7 +85,10 @@ std::vector<TEntry> ParseSection(std::string_view text, std::string_view section
         const size_t end = std::min(state.mText.find('\n', state.mPosition), state.mText.size() - 1) + 1;
         // An indented line is an entry of its own, not the rest of the value above it.
         const size_t start = std::min(state.mText.find_first_not_of(" \t", state.mPosition), end);
-        CopyText({line, static_cast<size_t>(size)}, state.mText.substr(start, end - start));
+        const std::string content(state.mText.substr(start, end - start));
+        // The parser would drop a bare line, so it gets one as the value of an empty key.
+        state.mbBareLine = IsBareLine(content);
+        CopyText({line, static_cast<size_t>(size)}, state.mbBareLine ? '=' + content : content);
         state.mPosition = end;
         return line;
     };
@@ -85,7 +96,7 @@ std::vector<TEntry> ParseSection(std::string_view text, std::string_view section
     {
         auto& state = *static_cast<TParse*>(context);
         if (EqualsNoCase(entrySection, state.mSection))
-            state.mEntries.push_back({key, value, state.mPosition});
+            state.mEntries.push_back({key, value, state.mPosition, state.mbBareLine});
         return 1;
     };
     ini_parse_stream(readLine, &parse, takeEntry, &parse);
@@ -165,7 +176,8 @@ std::vector<std::string> VGetPrivateProfileSectionW(std::string_view section, si
     {
         if (capacity <= kTerminators)
             break;
-        lines.push_back((entry.mKey + '=' + entry.mValue).substr(0, capacity - kTerminators));
+        const std::string line = entry.mbBare ? entry.mValue : entry.mKey + '=' + entry.mValue;
+        lines.push_back(line.substr(0, capacity - kTerminators));
         capacity -= lines.back().size() + 1;
     }
     return lines;

@@ -39,8 +39,8 @@ int32_t VGetPrivateProfileIntWithExplicitDefaultValueA(std::string_view section,
 /// A missing key reads as the empty text.
 std::string VGetPrivateProfileStringA(std::string_view section, std::string_view key, const NPathUtils::VPath& file);
 
-/// The section's entries as "key=value". With a terminator after each and one at the end they take at most
-/// `capacity` characters; the entry that does not fit is cut.
+/// The section's entries as "key=value", and its lines without "=" as they stand. With a terminator after each and
+/// one at the end they take at most `capacity` characters; the entry that does not fit is cut.
 std::vector<std::string> VGetPrivateProfileSectionW(std::string_view section, size_t capacity,
                                                     const NPathUtils::VPath& file);
 

@@ -69,14 +69,7 @@ void VFlexRayController::WriteCHIHeader(norvex_streams::vbasic_ofstream& stream,
                                         const NPathUtils::VPath& fileName) const
 {
     WriteScriptComment(stream, GetExportImportFileExtension(), fileName.GetFileName());
-    WriteScriptText(stream, Sprintf("\n"
-                                    "/* --- %s Version --- */\n"
-                                    "COMMENT32(0x00000003, 0x6000);\n"
-                                    "\n"
-                                    "/* --- MVR --- */\n"
-                                    "CHECKMVR(0x%x);\n"
-                                    "\n",
-                                    GetExportImportFileExtension(), GetCHICheckValueMin()));
+    WriteScriptVersion(stream, GetExportImportFileExtension(), GetCHICheckValueMin());
 }
 
 void VFlexRayController::WriteCHITrailer(norvex_streams::vbasic_ofstream& stream) const

@@ -89,14 +89,7 @@ void WriteStatements(std::ostream& stream, const VProtocolParam& param)
 void WriteFPIHeader(std::ostream& stream, const NPathUtils::VPath& path)
 {
     WriteScriptComment(stream, FPI::GetExportImportFileExtension(), path.GetFileName(), "// (c) Norvex\n");
-    WriteScriptText(stream, Sprintf("\n"
-                                    "/* --- %s Version --- */\n"
-                                    "COMMENT32(0x00000003, 0x6000);\n"
-                                    "\n"
-                                    "/* --- MVR --- */\n"
-                                    "CHECKMVR(0x%x);\n"
-                                    "\n",
-                                    FPI::GetExportImportFileExtension(), FPI::GetFPIMinVer()));
+    WriteScriptVersion(stream, FPI::GetExportImportFileExtension(), FPI::GetFPIMinVer());
 }
 
 void WriteFPITrailer(std::ostream& stream, uint32_t exportMode)

@@ -133,7 +133,7 @@ bool Differs(const VProtocolParam& param, const TNumber& value)
 void Store(VProtocolParam& param, const TNumber& value)
 {
     uint32_t& status = param.Status(kManualSet);
-    if (value.mDouble == FpiFormat::kNotDefined)
+    if (value.mInteger == FpiFormat::kNotDefined && value.mDouble == FpiFormat::kNotDefined)
     {
         status &= ~ParamStatus::Present;
     }

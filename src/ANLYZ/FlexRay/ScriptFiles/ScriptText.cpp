@@ -136,3 +136,15 @@ void WriteScriptComment(std::ostream& stream, std::string_view extension, std::s
     WriteScriptText(stream, Sprintf(kComment, extension, fileName, LocalTimeText(), GetProductLine(true),
                                     GetProductDistribVersion(), legalNotice));
 }
+
+void WriteScriptVersion(std::ostream& stream, std::string_view extension, uint32_t checkValue)
+{
+    WriteScriptText(stream, Sprintf("\n"
+                                    "/* --- %s Version --- */\n"
+                                    "COMMENT32(0x00000003, 0x6000);\n"
+                                    "\n"
+                                    "/* --- MVR --- */\n"
+                                    "CHECKMVR(0x%x);\n"
+                                    "\n",
+                                    extension, checkValue));
+}

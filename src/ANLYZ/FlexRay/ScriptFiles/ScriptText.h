@@ -36,3 +36,5 @@ void WriteScriptText(std::ostream& stream, std::string_view text);
 /// The comment that opens a script, up to its closing line. The notice is made of whole lines.
 void WriteScriptComment(std::ostream& stream, std::string_view extension, std::string_view fileName,
                         std::string_view legalNotice = {});
+/// The lines after the comment: the script's version, and the statement that names the controller or file version.
+void WriteScriptVersion(std::ostream& stream, std::string_view extension, uint32_t checkValue);

@@ -62,11 +62,14 @@ TEST_F(RegisterModel, DefaultsComeFromTheIniFileAndCanBeBroughtBack)
     SetRegisterIni("GTUC1", "200000");
     SetRegisterIni("GTUC2", "0x10");
     SetRegisterIni("gtuc3", "5");
+    SetRegisterIni("GTUC4", "4\n\n; a comment\nGTUC5=5\nno equals sign\nGTUC6=6");
     VFlexRayQv5xController model;
     EXPECT_EQ(model.GetDefaultRegisterByName("GTUC1"), 200000);
     EXPECT_EQ(model.GetRegisterValueByName("GTUC1"), -1);
     EXPECT_EQ(model.GetDefaultRegisterByName("GTUC2"), 0);
     EXPECT_EQ(model.GetDefaultRegisterByName("GTUC3"), -1);
+    EXPECT_EQ(model.GetDefaultRegisterByName("GTUC5"), 5);
+    EXPECT_EQ(model.GetDefaultRegisterByName("GTUC6"), -1) << "a malformed entry ends the section";
 
     model.ImportDbString("FlexRay{VERSION{ERAY11}GTUC1{1}SUCC1{256}SUCC2{3}}");
     model.RefreshDefaults();

@@ -143,6 +143,7 @@ TEST_F(FpiFileTest, StatementsAreReadTolerantly)
         {"SETPARAM(0xFFFFFFFF, 16);", gSyncNodeMax, kUntouched, 0x12},
         {"SETPARAM(0xFFFFFFFF, 15);", Baudrate, kUntouched, 0x12},
         {"SETDPAR1(-1.0, 18);", pdMicrotick, kUntouched, 0x12},
+        {"SETPARAM(-1000, 15);", Baudrate, -1, 0x13},
         {"//" + std::string(996, '-') + "SETPARAM(1, 11);\nSETPARAM(12, 16);", gSyncNodeMax, 12, 0x13},
         {"SETPARAM(12, 16);" + std::string(2000, '-'), gSyncNodeMax, 12, 0x13},
         {" SETPARAM(12, 16);", gSyncNodeMax, kUntouched, 0x1D},
