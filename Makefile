@@ -31,7 +31,7 @@ test-asan:
 
 # Only the tests that start threads.
 test-tsan:
-	$(call build,tsan,all)
+	$(call build,tsan,db_cache_tests cluster_monitor_tests)
 	ctest --preset tsan -j $(JOBS)
 
 # An input that has found a fault belongs in fuzz/corpus, where the tests replay it.
