@@ -1,6 +1,10 @@
 #include "app/Configuration/ConfigurationFile.h"
 
+#include "ANLYZ/FlexRay/ConfigEvent/ConfigFlexRayFrame.h"
+#include "ANLYZ/FlexRay/Conversion/ConvertFlexRayCFG.h"
+#include "ANLYZ/FlexRay/Conversion/FrameStateMapper.h"
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/SendBufferStreamer.h"
+#include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
 #include "QzFrameworks/Lifecycle/MeasurementState.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
@@ -63,6 +67,16 @@ void ReadContent(VApplication& application, VPersistencyReader& reader)
     if (VPersistency::QObjectContinues() || !reader.ReadFooter() || !reader.AtEnd())
         reader.Fail("the configuration is damaged or cut short");
 }
+
+void AttachOldFrameEvents(const VEventFilterBlock& filter)
+{
+    for (const VEventFilterBlock::TEventPtr& entry : filter.GetEvents())
+    {
+        auto* frame = dynamic_cast<VConfigFlexRayFrame*>(entry->GetConfigEvent().get());
+        if (frame && frame->ConvertFrameState())
+            VFrameStateMapper::Instance().Attach(frame);
+    }
+}
 } // namespace
 
 void SaveConfiguration(VApplication& application, const std::string& file, TFileVersion fileVersion)
@@ -105,8 +119,12 @@ void OpenConfiguration(VApplication& application, std::string text, const std::s
                          "damaged configuration (" + failure.mWhat + ')');
     }
 
-    SetGlobalDirtyFlag(false);
+    if (const VEventFilterBlock* filter = application.GetFilter())
+        AttachOldFrameEvents(*filter);
+    // The conversion asks the reader for the file's version.
+    SetGlobalDirtyFlag(VConvertFlexRayCFG::ConvertOldFlexRayCFG());
     SSGetConfiguration().Open();
     NotifyConfigurationOpened(false);
-    application.GetChipConfigs().NotifyChange();
+    // The conversion may have merged channels.
+    application.SetChannelCount(VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType));
 }

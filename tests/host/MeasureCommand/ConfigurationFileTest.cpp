@@ -4,6 +4,7 @@
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/SendBufferManager.h"
 #include "BenchSetup.h"
 #include "QzGUIFrameworks/Setup/SimulationSetup.h"
+#include "app/Configuration/EventFilterBlock.h"
 #include "app/Error.h"
 #include "app/Setup/Setup.h"
 #include "support/ModuleTest.h"
@@ -138,4 +139,22 @@ TEST_F(ConfigurationFileTest, AFileThatIsCutAnywhereIsRefusedWithItsLine)
     }
     TakeAssertions();
     EXPECT_NO_THROW(OpenConfiguration(application, text, "whole.cfg"));
+}
+
+TEST_F(ConfigurationFileTest, AnOldFileIsConvertedWhenItIsOpened)
+{
+    // Up to 7.0 a frame's state is stored as controller bits, and before 3.2.8 the two sides were two channels.
+    ApplySetup(App(), ParseSetup(WithFilter("pass", R"({"type": "frame", "name": "Hello"})"), "bench"));
+    SaveConfiguration(App(), TempFile("7.0.cfg"), CreateVersion(7, 0));
+    App().SetFilter(nullptr);
+    App().SetChannelCount(2);
+    SaveConfiguration(App(), TempFile("3.2.7.cfg"), CreateVersion(3, 2, 7));
+    TakeOutput();
+
+    LoadConfiguration(App(), TempFile("7.0.cfg"));
+    EXPECT_THAT(TakeOutputTexts(), Contains(HasSubstr("The frame states of a trigger block had to be converted.")));
+
+    LoadConfiguration(App(), TempFile("3.2.7.cfg"));
+    EXPECT_THAT(TakeOutputTexts(), Contains(HasSubstr("Conversion of the Current Configuration")));
+    EXPECT_EQ(App().GetChipConfigs().GetChipConfigCount(), 1);
 }
