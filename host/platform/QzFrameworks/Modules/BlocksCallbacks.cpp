@@ -1,7 +1,6 @@
 #include "QzFrameworks/Modules/BlocksCallbacks.h"
 
 #include "QzGUIFrameworks/Setup/FilterBlocks.h"
-#include "QzUtils/Immortal.h"
 
 std::unique_ptr<VMessageFilterConfiguration> QzModules::VBlocksCallbacks::CreateMessageFilter() const
 {
@@ -10,5 +9,5 @@ std::unique_ptr<VMessageFilterConfiguration> QzModules::VBlocksCallbacks::Create
 
 QzModules::VBlocksCallbacks& QzModules::GetBlocksCallbacks()
 {
-    return Immortal<VBlocksCallbacks>();
+    return VBlocksCallbacks::GetInstance();
 }

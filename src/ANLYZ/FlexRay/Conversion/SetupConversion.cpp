@@ -1,5 +1,6 @@
 #include "ANLYZ/FlexRay/Conversion/SetupConversion.h"
 
+#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/PERSMSG/ConfigFlexRayMessageRange.h"
 #include "QzFrameworks/ConfigEvents/VDatabaseBusMessageId.h"
 #include "QzFrameworks/Database/DBLibManager.h"
@@ -9,7 +10,7 @@
 #include "QzGUIFrameworks/Setup/MeasurementSetup.h"
 #include "QzGUIFrameworks/Setup/ProgrammedNode.h"
 #include "QzGUIFrameworks/Setup/ReplayBlock.h"
-#include "QzGUIFrameworks/Setup/SimulationSetup.h"
+#include "QzGUIFrameworks/Setup/SetupQueries.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,7 +21,6 @@ namespace
 constexpr uint16_t kClusterChannel = 1;
 constexpr uint16_t kOldChannelB = 2;
 constexpr uint32_t kFirstSlot = 1;
-constexpr uint32_t kLastSlot = 2047;
 
 /// A channel filter that selects one of the two old FlexRay channels, but not the other.
 struct TOneSidedFilter
@@ -65,11 +65,14 @@ std::optional<TOneSidedFilter> AsOneSidedFilter(const VSSChainItem* item)
     return TOneSidedFilter{filter->GetFilterData().mMode == TChannelFilterData::kPass, sides[0], otherBuses};
 }
 
+/// Null when the host gives no filter block.
 std::unique_ptr<VConfigurationRoot> MakeReplacement(const TOneSidedFilter& old)
 {
     auto filter = QzModules::GetBlocksCallbacks().CreateMessageFilter();
+    if (!filter)
+        return nullptr;
     filter->SetPassMode(old.mbPass);
-    auto range = std::make_unique<VConfigFlexRayMessageRange>(kFirstSlot, kLastSlot,
+    auto range = std::make_unique<VConfigFlexRayMessageRange>(kFirstSlot, kMaxSlotId,
                                                               VAppChannel{kClusterChannel, kFlexRayBusType},
                                                               old.mbSideA ? kChannelMaskA : kChannelMaskB);
     range->SetOwner(filter.get());
@@ -133,13 +136,14 @@ bool ConvertChain(TSSChain& chain)
     for (auto item = chain.begin(); item != chain.end();)
     {
         const std::optional<TOneSidedFilter> old = AsOneSidedFilter(item->get());
-        if (!old || old->mbSelectsOtherBuses)
+        auto replacement = old && !old->mbSelectsOtherBuses ? MakeReplacement(*old) : nullptr;
+        if (!replacement)
         {
             ++item;
             continue;
         }
         chain.erase(item);
-        chain.push_back(MakeReplacement(*old));
+        chain.push_back(std::move(replacement));
         item = chain.begin();
         changed = true;
     }
@@ -157,12 +161,15 @@ bool ConvertRefinement(VDORefinement& refinement)
         auto* block = dynamic_cast<VDAOGBFunctionBlock*>(object);
         const std::optional<TOneSidedFilter> old = AsOneSidedFilter(block ? block->GetConfigurationRoot() : nullptr);
         VDAOGBHSStd* hotSpot = old ? FindHotSpotBehind(*block) : nullptr;
-        if (hotSpot)
+        auto replacement = hotSpot ? MakeReplacement(*old) : nullptr;
+        if (!replacement)
         {
-            hotSpot->InsertFunctionBlock(std::make_unique<VDAOGBFunctionBlock>(MakeReplacement(*old)));
-            changed = true;
+            object = object->GetSuccessor();
+            continue;
         }
-        object = hotSpot && !old->mbSelectsOtherBuses ? block->Delete() : object->GetSuccessor();
+        hotSpot->InsertFunctionBlock(std::make_unique<VDAOGBFunctionBlock>(std::move(replacement)));
+        object = old->mbSelectsOtherBuses ? block->GetSuccessor() : block->Delete();
+        changed = true;
     }
     return changed;
 }
@@ -185,7 +192,10 @@ bool ConvertMeasurementSetup()
 
 bool ConvertSimulationSetup()
 {
-    std::vector<ISSBus*> buses = SSGetBuses();
+    const ISSConfiguration* setup = nullptr;
+    std::vector<ISSBus*> buses;
+    if (SSGetConfiguration(setup) != S_OK || SSGetBuses(*setup, buses) != S_OK)
+        return false;
     std::erase_if(buses, [](const ISSBus* bus) { return bus->GetBusType() != kFlexRayBusType; });
     if (buses.empty())
         return false;
@@ -195,7 +205,10 @@ bool ConvertSimulationSetup()
         MergeBus(*buses[index], kept);
 
     bool changed = buses.size() > 1;
-    for (ISSNode* node : kept.GetNodes())
+    std::vector<ISSNode*> nodes;
+    if (SSGetNodes(kept, nodes) != S_OK)
+        return changed;
+    for (ISSNode* node : nodes)
     {
         if (!dynamic_cast<VProgrammedNode*>(node))
             continue;
