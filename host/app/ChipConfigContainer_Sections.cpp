@@ -86,7 +86,5 @@ bool VChipConfigContainer::ReadSections()
 
     mConfigs = std::move(configs);
     UpdateFromDatabases();
-    for (const auto& config : mConfigs)
-        config->IinitializeManualFromDBParameters();
     return true;
 }

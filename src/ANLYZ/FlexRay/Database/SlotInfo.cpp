@@ -26,6 +26,11 @@ TCycleKey MakeCycleKey(const TSlotInfo& info)
     return {info.mCycleRepetition, info.mBaseCycle};
 }
 
+bool MatchesCycleKey(const TSlotInfo& info, TCycleKey key)
+{
+    return MakeCycleKey(info) == key;
+}
+
 /// The entries describe the PDU when there is one, else the frame itself.
 void AppendSlotAssignments(const IFlexRayFrame& frame, const IFlexRayPDU* pdu, std::vector<TSlotInfo>& list)
 {
@@ -76,7 +81,8 @@ void NormalizeFrameListOfPDU(std::vector<TSlotInfo>& list)
             return;
 
         const TCycleKey partnerKey{repetition, static_cast<uint8_t>(baseCycle - half)};
-        const auto partner = std::ranges::find(list, partnerKey, MakeCycleKey);
+        const auto partner =
+            std::ranges::find_if(list, [&](const TSlotInfo& info) { return MatchesCycleKey(info, partnerKey); });
         if (partner == list.end())
             return;
         partner->mCycleRepetition = half;

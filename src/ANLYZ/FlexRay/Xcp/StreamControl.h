@@ -59,14 +59,14 @@ public:
         if (GetDistance(counter) > GetSize())
             Advance(GetDistance(counter) - GetSize());
 
-        // Responses and errors do not wait, but they keep their place in the sequence.
-        const bool isData = mChannel.IsDataPacket(frame);
-        if (!isData)
-            Deliver(frame);
         if (isRepeated)
+        {
+            if (!mChannel.IsDataPacket(frame))
+                Deliver(frame);
             return;
+        }
 
-        Store(counter, frame, isData);
+        Put(counter, frame);
         if (GetDistance(counter) == 1)
             Advance(1);
     }
@@ -88,6 +88,15 @@ private:
     TSlot& GetSlot(uint32_t counter) { return mRing[counter & (mRing.size() - 1)]; }
     TSlot& PeekNext() { return GetSlot(mLast + 1); }
     void Deliver(const TFrame& frame) { mChannel.OnFrame(frame); }
+
+    /// Responses and errors do not wait, but they keep their place in the sequence.
+    void Put(uint8_t counter, const TFrame& frame)
+    {
+        const bool isData = mChannel.IsDataPacket(frame);
+        if (!isData)
+            Deliver(frame);
+        Store(counter, frame, isData);
+    }
 
     void Store(uint8_t counter, const TFrame& frame, bool isData)
     {

@@ -2,6 +2,7 @@
 #include "ANLYZ/CHIPCFG/FlexRayChipCfg.h"
 #include "ANLYZ/FlexRay/Conversion/ConvertFlexRayCFG.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
+#include "QzFrameworks/Modules/BlocksCallbacks.h"
 #include "QzFrameworks/Modules/FlexRayCallbacks.h"
 #include "QzFrameworks/Persistence/PersistencyReader.h"
 #include "QzGUIFrameworks/Setup/BGTasks.h"
@@ -9,7 +10,7 @@
 #include "QzGUIFrameworks/Setup/MeasurementSetup.h"
 #include "QzGUIFrameworks/Setup/ProgrammedNode.h"
 #include "QzGUIFrameworks/Setup/ReplayBlock.h"
-#include "QzGUIFrameworks/Setup/SimulationSetup.h"
+#include "QzGUIFrameworks/Setup/SetupQueries.h"
 
 namespace
 {
@@ -155,6 +156,7 @@ TEST_F(ConversionTest, TheSecondBusHandsItsNodesReplayBlocksAndDatabasesToTheFir
     ISSBus& first = setup.AddBus("A", {1});
     ISSBus& second = setup.AddBus("B", {2});
     second.AttachDatabase({"Chassis"});
+    setup.AddBus("C", {3}).AttachDatabase({"Chassis"});
     second.AttachDatabase({"Unknown"});
     VProgrammedNode& gateway = SSAddSimulatedNode(first, "Gateway");
     gateway.Attach(&second);
@@ -177,6 +179,53 @@ TEST_F(ConversionTest, TheSecondBusHandsItsNodesReplayBlocksAndDatabasesToTheFir
     EXPECT_EQ(Blocks(esp.GetOutputChain()), (Texts{"old", "stop B"}));
     EXPECT_TRUE(BGTasks::MayRun());
     EXPECT_TRUE(VDatabaseBusMessageId::sCheckErrors);
+}
+
+TEST_F(ConversionTest, AFilterStaysWhenTheHostGivesNoBlockToReplaceIt)
+{
+    struct VNoBlocks final : QzModules::VBlocksCallbacks
+    {
+        VNoBlocks() { Replace(this); }
+        ~VNoBlocks() override { Replace(nullptr); }
+        std::unique_ptr<VMessageFilterConfiguration> CreateMessageFilter() const override { return nullptr; }
+    } noBlocks;
+    App().SetChannelCount(1);
+    VDORefinement& branch = AddBranch();
+    Insert(branch.GetFirstObject(), ChannelFilter(kFirstOfTwo));
+    TSSChain& chain = SSAddSimulatedNode(SSGetConfiguration().AddBus("A", {1}), "Esp").GetInputChain();
+    chain.push_back(ChannelFilter(kFirstOfTwo));
+
+    EXPECT_FALSE(Convert(kOld));
+    EXPECT_EQ(Blocks(branch), Texts{"old"});
+    EXPECT_EQ(Blocks(chain), Texts{"old"});
+}
+
+TEST_F(ConversionTest, ASetupThatCannotBeListedIsConvertedOnlyAsFarAsItAnswers)
+{
+    App().SetChannelCount(1);
+    TSSChain& chain = SSAddSimulatedNode(SSGetConfiguration().AddBus("A", {1}), "Esp").GetInputChain();
+    chain.push_back(ChannelFilter(kFirstOfTwo));
+    SSGetConfiguration().AddBus("B", {2});
+
+    // The setup itself, its buses and the kept bus's nodes are refused in turn.
+    for (const auto& [answers, merged] : {std::pair{0, false}, {1, false}, {2, true}})
+    {
+        SSRefuseQueriesAfter(answers);
+        EXPECT_EQ(Convert(kOld), merged);
+        EXPECT_EQ(SSGetBuses().size(), merged ? 1u : 2u);
+        EXPECT_EQ(Blocks(chain), Texts{"old"});
+    }
+}
+
+TEST_F(ConversionTest, EveryChannelWithAnOldLayoutGetsItsManualValuesWhateverTheFileVersion)
+{
+    VFlexRayChipCfg& config = *App().GetChipConfigs().GetChipConfig(2);
+    config.SetPersitenceVersionRead(49);
+    config.SetValue(kDatabaseSet, ParamId::gListenNoise, 7);
+    config.Parameter(ParamId::gListenNoise).Status(kManualSet) = 0;
+
+    EXPECT_FALSE(Convert(kCurrentFileVersion));
+    EXPECT_EQ(config.Get<ParamId::gListenNoise>(kManualSet), 7);
 }
 
 TEST_F(ConversionTest, BackgroundTasksRestWhileTheDatabasesChangeAndResumeAfterAnError)
