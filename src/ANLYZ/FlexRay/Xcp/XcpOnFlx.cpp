@@ -61,11 +61,16 @@ void VXcpOnFlx::InitMeasurement()
         mTimestamp->Restart();
 }
 
+bool VXcpOnFlx::CarriesPacket(const VIFrReceiveMsg& frame) const
+{
+    const size_t headerLength = GetHeaderLength();
+    return headerLength != 0 && GetPayload(frame).size() > headerLength;
+}
+
 void VXcpOnFlx::PutFrame(const VIFrReceiveMsg& frame)
 {
-    // Everything below relies on a whole header and at least one byte behind it.
-    const size_t headerLength = GetHeaderLength();
-    if (headerLength == 0 || GetPayload(frame).size() <= headerLength)
+    // Stale bytes in the place of the counter or the packet id must not move the ring.
+    if (!CarriesPacket(frame))
         return;
 
     CopyFrameRecord(mFrame, frame);
@@ -77,6 +82,8 @@ void VXcpOnFlx::PutFrame(const VIFrReceiveMsg& frame)
 
 void VXcpOnFlx::OnFrame(const VIFrReceiveMsg& frame)
 {
+    if (!CarriesPacket(frame))
+        return;
     if (mFormat.mbLengthBytes)
         DecodeConcatenated(frame.mTimeNS, GetPayload(frame));
     else

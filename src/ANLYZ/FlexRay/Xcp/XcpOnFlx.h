@@ -59,12 +59,15 @@ public:
     /// Decodes the waiting frames.
     void EndMeasurement() { mStreamControl.Flush(); }
 
-private:
+    /// Decodes a frame at once, whatever its counter.
     void OnFrame(const VIFrReceiveMsg& frame) override;
     void NotifyDecoder() override;
     bool IsDataPacket(const VIFrReceiveMsg& frame) const override;
     uint8_t GetPacketCounter(const VIFrReceiveMsg& frame) const override;
 
+private:
+    /// A whole header and at least one byte behind it.
+    bool CarriesPacket(const VIFrReceiveMsg& frame) const;
     void DecodeConcatenated(int64_t frameTimeNS, std::span<const uint8_t> payload);
     void DecodePacket(int64_t frameTimeNS, std::span<const uint8_t> packet);
     bool StartsDaqSample(uint8_t pid) const;

@@ -147,6 +147,14 @@ TEST_F(XcpChannelTest, AFrameThatIsAllHeaderDoesNotMoveTheRing)
     EXPECT_EQ(PutCounted({11, 12, 13}), Sequence(10, 4));
 }
 
+TEST_F(XcpChannelTest, DecodingAtOnceChecksTheLengthToo)
+{
+    Open({.mAlignmentBits = 32});
+    for (const Bytes& payload : {Bytes{1, 2}, Bytes{1, 2, 3, 4}, Bytes{1, 2, 3, 4, 0, 77}})
+        mChannel->OnFrame(MakeFrameRecord({.mData = payload, .mTimeNS = kFrameTime}));
+    EXPECT_EQ(Flush(), Bytes{77});
+}
+
 TEST_F(XcpChannelTest, HoldsTheFirst31FramesBackAndThenRunsThroughTheCounterWrap)
 {
     OpenCounted();

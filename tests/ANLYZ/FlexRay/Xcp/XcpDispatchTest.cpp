@@ -138,6 +138,29 @@ TEST_F(XcpDispatchTest, TheFactoryReadsTheSettingsAndSaysWhatItMade)
     }
 }
 
+TEST_F(XcpDispatchTest, TheTimestampFollowsTheIdentificationField)
+{
+    // The first sample is all zeros at 1000 ns, and a tick lasts 30 ns. An unknown field leaves the frame's time.
+    const std::pair<const char*, int64_t> cases[] = {{"relative_byte", 1000 + 0x0203 * 30},
+                                                     {"relative_word", 1000 + 0x0304 * 30},
+                                                     {"relative_word_aligned", 1000 + 0x0405 * 30},
+                                                     {"sideways", 5000}};
+    for (const auto& [headerType, timeNS] : cases)
+    {
+        TPduDescription description = XcpPdu("X", 3000);
+        description.mXcp->mTransport->mDaq->headerType = headerType;
+        LoadInSlot40(description);
+        VXcpOnFlxFactory::Instance().Clear();
+
+        TTimeDecoder decoder;
+        VXcpOnFlxFactory::Instance().Create(*gDBLibManager.GetDBNetwork("Net")->FindPdu("X"), decoder);
+        ASSERT_NE(decoder.mChannel, nullptr);
+        decoder.mChannel->PutFrame(MakeFrameRecord({.mData = {1, 6, 0, 0, 0, 0, 0, 0}, .mTimeNS = 1000}));
+        decoder.mChannel->PutFrame(MakeFrameRecord({.mData = {1, 6, 0, 1, 2, 3, 4, 5}, .mTimeNS = 5000}));
+        EXPECT_EQ(decoder.mTimeNS, timeNS) << headerType;
+    }
+}
+
 TEST_F(XcpDispatchTest, SendsEachPacketAsAPduAheadOfTheMarkedFrame)
 {
     LoadInSlot40(XcpPdu("X", 3000));
