@@ -126,7 +126,7 @@ void MergeBus(ISSBus& bus, ISSBus& kept)
     bus.DetachAll();
 
     bool& checkErrors = VDatabaseBusMessageId::sCheckErrors;
-    const VAtScopeExit restore([&checkErrors, before = std::exchange(checkErrors, false)] { checkErrors = before; });
+    const VAtScopeExit restore([&, before = std::exchange(checkErrors, false)] { checkErrors = before; });
     SSGetConfiguration().RemoveBus(&bus);
 }
 
