@@ -1,6 +1,7 @@
 // A configuration: opened, saved in the file version that the length chooses, and measured with. What follows a zero
 // byte is the side file of version 5.1.
 
+#include "QzGUIFrameworks/Setup/SimulationSetup.h"
 #include "app/Configuration/ConfigurationFile.h"
 #include "app/Error.h"
 #include "app/Measurement/SimulatedBus.h"
@@ -31,6 +32,10 @@ catch (const VFileError&)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     VApplication& application = FuzzApplication();
+    // The conversion of the oldest files merges buses.
+    if (SSGetBuses().size() != FuzzSetup().mChannelNames.size())
+        ApplySetup(application, FuzzSetup());
+
     const std::string input = AsText(data, size);
     const size_t length = std::min(input.find('\0'), size);
     WriteScratchFile("in_Fr51.ccp", input.substr(std::min(length + 1, size)));

@@ -1,6 +1,7 @@
 // Event records, as an interface delivers them, through the analysis chain. The first byte holds the options. Each
 // record is a byte for its kind, followed by its own bytes without the unused end.
 
+#include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheGeneric.h"
 #include "QzFrameworks/Trace/TraceString.h"
 #include "support/FuzzHost.h"
 
@@ -11,6 +12,7 @@ namespace
 {
 constexpr uint8_t kOptionOffline = 1;
 constexpr uint8_t kOptionHex = 2;
+constexpr uint8_t kOptionGenericCache = 4;
 
 /// Online, every timer period up to a record's time is worked through; a real clock makes no leap of years.
 constexpr int64_t kLongestOnlineTimeNS = 10'000'000'000;
@@ -79,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const bool online = !(data[0] & kOptionOffline);
     gIsHex = data[0] & kOptionHex;
+    VFlexRayDbCacheGeneric::RawInstance().SetGeneric(data[0] & kOptionGenericCache);
     VRawRecords records({data + 1, size - 1}, online);
     Measure(online ? VMeasurement::kOnline : VMeasurement::kOffline, records);
     return 0;

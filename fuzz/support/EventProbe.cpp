@@ -1,5 +1,7 @@
 #include "support/EventProbe.h"
 
+#include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
+#include "ANLYZ/FlexRay/TraceFilter/FlexRayTraceEventFilter.h"
 #include "Ostrec/LogWriter.h"
 #include "QzFrameworks/ConfigEvents/VConfigEvent.h"
 #include "QzFrameworks/Database/VSymbolListItem.h"
@@ -32,7 +34,12 @@ public:
         AddRow(label, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     }
 
-    HRESULT GetEventFilter(TraceFilterId, VEventFilter*&) override { return E_FAIL; }
+    HRESULT GetEventFilter(TraceFilterId, VEventFilter*& filter) override
+    {
+        static VFlexRayTraceEventFilter sFilter;
+        filter = &sFilter;
+        return S_OK;
+    }
     void AddEvent(VGeneralEvent& event) override { event.ShallBeShown(*this); }
 
     bool Write(std::span<const std::byte> object) override
@@ -95,6 +102,8 @@ void ProbeTexts(const VGeneralEvent& event)
     event.CoerceToString(wideBuffer, PrintMode::kDefault, NumberBase::kDecimal, event.GetMsgTimeNS(), true);
     char narrowBuffer[40];
     event.CoerceToString(narrowBuffer, PrintMode::kDefault, NumberBase::kHex, event.GetMsgTimeNS(), false);
+    if (const auto* frame = dynamic_cast<const VFrReceiveMsgBase*>(&event))
+        frame->AppendFrame(wideBuffer, PrintMode::kDefault, NumberBase::kHex, true);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "support/FuzzHost.h"
 
 #include "QzUtils/Assert.h"
+#include "QzUtils/Ini.h"
 #include "QzUtils/Path.h"
 #include "app/Error.h"
 #include "app/Measurement/MonitorTables.h"
@@ -37,6 +38,8 @@ VApplication& FuzzApplication()
     static VApplication* const sApplication = []
     {
         SetAssertionHandler([](const std::string&, const std::string&) {});
+        VWritePrivateProfileStringA("FlexRay", "RawDataDumpOption", "2", gRelamoIniPath);
+        VWritePrivateProfileStringA("Busstatistic", "UpdatePredefinedStatisticSystemVariables", "1", gRelamoIniPath);
         auto* application = new VApplication;
         ApplySetup(*application, FuzzSetup());
         return application;

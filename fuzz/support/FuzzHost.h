@@ -16,7 +16,7 @@ inline std::string AsText(const uint8_t* data, size_t size)
 /// dropped: they are how the module answers bad input.
 VApplication& FuzzApplication();
 
-/// The example on channel 1, every variant of XCP on channel 2, and a filter with an entry of each kind.
+/// The example on channel 1, every variant of XCP on channel 2, and a filter that stops a little of the traffic.
 const TSetup& FuzzSetup();
 
 /// A file in a folder that is removed when the process ends.
