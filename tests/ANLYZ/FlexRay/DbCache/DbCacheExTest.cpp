@@ -226,8 +226,13 @@ TEST_F(DbCacheExTest, KeepsRecordObjectsPerChannelAndReleasesThemOnAClear)
 
     attach("late", 1, 1, 5);
     Cache().ResetRecordObjects();
-    EXPECT_EQ(log, (Texts{"release late", "delete late"}));
+    EXPECT_EQ(std::exchange(log, {}), (Texts{"release late", "delete late"}));
     EXPECT_EQ(Cache().GetRecordObject(1, 1, 5, 0), nullptr);
+
+    NotifyConfigurationClosed();
+    attach("unbuilt", 1, 1, 5);
+    App().GetChipConfigs().NotifyChange();
+    EXPECT_EQ(log, (Texts{"release unbuilt", "delete unbuilt"}));
 }
 
 TEST_F(DbCacheExTest, FollowsTheConfiguration)
