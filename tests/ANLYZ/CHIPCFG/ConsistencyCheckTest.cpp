@@ -201,6 +201,22 @@ TEST_F(ConsistencyCheckTest, AManualChannelStaysManualAndKeepsItsValuesWhenThere
     EXPECT_FALSE(Config().UseDbSettings());
 }
 
+TEST_F(ConsistencyCheckTest, DesignRulesBindOnlyAManualSetThatExportsItsDesignInputs)
+{
+    Load();
+    Config().IinitializeManualFromDBParameters();
+    for (const bool set : {kDatabaseSet, kManualSet})
+        for (const uint32_t mode : {0u, VFlexRayChipCfg::FpiIncludeUpTo399})
+        {
+            Config().SetFpiExportMode(mode);
+            // Within its range of 67 to 99, but less than twice the 30 + 11 bits of a CAS with its TSS.
+            Config().SetValue(set, gdTSSTransmitter, 11);
+            Config().SetValue(set, gdCASRxLowMax, 70);
+            CheckParameters(set);
+            EXPECT_EQ(Config().IsConstraintViolated(set, gdCASRxLowMax), set == kManualSet && mode != 0) << set << mode;
+        }
+}
+
 TEST_F(ConsistencyCheckTest, WithoutAUserTheApplicationPrintsAViolation)
 {
     mNetwork.mCluster.mListenNoise = 1;

@@ -2,6 +2,7 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheGeneric.h"
 #include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
 #include "ChannelTest.h"
+#include "QzFrameworks/Database/DbLibHelper.h"
 #include "QzFrameworks/Persistence/PersistencyReader.h"
 #include "QzFrameworks/Persistence/PersistencyWriter.h"
 
@@ -150,6 +151,11 @@ TEST_F(DatabaseLoadTest, TheSelectedDatabaseStaysWhileItIsOnTheChannel)
     Config().SetSelectedDatabase("Other");
     gDBLibManager.Load({mNetwork, other});
     EXPECT_EQ(Value(gNumberOfStaticSlots), 50);
+
+    // Without a selection the channel's first database is taken, and becomes the primary one.
+    FlexRay::DbLibHelper::SetPrimaryNetwork(1, "Other");
+    EXPECT_TRUE(VFlexRayChipCfg().UpdateDB(0));
+    EXPECT_EQ(FlexRay::DbLibHelper::GetPrimaryDatabeseAlias(1), "Vehicle");
 
     other.mChannels = {2, 3};
     gDBLibManager.Load({other, mNetwork});
