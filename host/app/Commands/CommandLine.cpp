@@ -81,6 +81,8 @@ void AddParams(CLI::App& program, Action& action)
 int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors)
 {
     CLI::App program("Loads the FlexRay bus module and runs it.", kProgramName);
+    program.set_help_flag();
+    program.set_help_all_flag("-h,--help", "Explain each command");
     program.require_subcommand(1);
     Action action;
     AddMeasure(program, action);
