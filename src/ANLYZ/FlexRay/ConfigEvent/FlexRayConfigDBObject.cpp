@@ -7,6 +7,7 @@
 #include "QzUtils/Resources.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): a copy makes registrations of its own.
 VFlexRayConfigDBObject::VFlexRayConfigDBObject(const VFlexRayConfigDBObject& other)
     : VLorvoChangedEvent(), IConfigDatabaseObject(), VNotifiableObject(), VLorvoChangedSinkHelper(),
       ICMPropertiesEvents(), ISSBusEvents(), ISSConfigurationEvents(), mNetwork(other.mNetwork), mObject(other.mObject),
