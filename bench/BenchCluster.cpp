@@ -1,23 +1,24 @@
 #include "BenchCluster.h"
 
 #include "ANLYZ/FlexRay/Events/POCStateIdentifier.h"
-#include "ANLYZ/FlexRay/ProtocolParameters/ProtocolParameterSet.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 #include "QzFrameworks/Database/NetworkDescription.h"
 #include "app/Application.h"
 
+#include <algorithm>
 #include <climits>
 #include <numeric>
 
 namespace
 {
-constexpr int kMaxStaticSlots = 1023;
+constexpr uint16_t kMaxStaticSlots = 1023;
 constexpr uint16_t kQvValidFrame = 0x20;
 
 TNetworkDescription DescribeNetwork(const TBenchCluster& cluster)
 {
     TNetworkDescription network = {.mName = "Bench", .mChannels = std::vector<uint16_t>(cluster.mChannels)};
     std::iota(network.mChannels.begin(), network.mChannels.end(), 1);
+    network.mCluster.mNumberOfStaticSlots = std::min(cluster.mSlots, kMaxStaticSlots);
     for (int32_t slot = 1; slot <= cluster.mSlots; ++slot)
     {
         TFrameDescription& frame = network.mFrames.emplace_back();
@@ -42,12 +43,6 @@ void TBenchCluster::Load(VApplication& application) const
 {
     gDBLibManager.Unload();
     application.SetChannelCount(mChannels);
-    for (uint16_t channel = 1; channel <= mChannels; ++channel)
-    {
-        VFlexRayProtocolParameterSet& parameters = *application.GetChipConfigs().GetProtocolParameterSet(channel);
-        for (const auto set : {kDatabaseSet, kManualSet})
-            parameters.SetValue(set, ParamId::gNumberOfStaticSlots, std::min<int>(mSlots, kMaxStaticSlots));
-    }
     gDBLibManager.Load({DescribeNetwork(*this)});
 }
 

@@ -52,18 +52,21 @@ bool VFlexRayClusterMonitorDataAccumulator::IsEventAccepted(VFrEventBase& event)
 {
     // Most events are PDUs, which do not count and need no lock.
     const bool isFrame = event.IsFrFrame() && !RecordOf<VIFrReceiveMsg>(event).IsPDU();
-    if (!isFrame && event.GetEventType() != kFlexRayStartCycleEvent)
-        return true;
+    if (isFrame || event.GetEventType() == kFlexRayStartCycleEvent)
+        CountEvent(event);
+    return true;
+}
 
+void VFlexRayClusterMonitorDataAccumulator::CountEvent(const VFrEventBase& event)
+{
     const std::lock_guard lock(mLock);
     if (event.GetRecord()->mAppChannel != mState.mAppChannel)
-        return true;
+        return;
     mState.mbHasData = true;
-    if (isFrame)
+    if (event.IsFrFrame())
         CountFrame(event, RecordOf<VIFrReceiveMsg>(event));
     else
         CountCycleStart(event.GetRecord()->mCycle);
-    return true;
 }
 
 uint32_t VFlexRayClusterMonitorDataAccumulator::GetRecordCount() const
@@ -165,7 +168,7 @@ void VFlexRayClusterMonitorDataAccumulator::CountCycleStart(uint32_t cycle)
     mState.mLastCycle = cycle;
 }
 
-void VFlexRayClusterMonitorDataAccumulator::CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame)
+inline void VFlexRayClusterMonitorDataAccumulator::CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame)
 {
     const int64_t timeNS = event.GetMsgTimeNS();
     if (!mState.mbCycleStartMode && mState.mCycleTimeNS > 0 && timeNS != mState.mLastFrameTimeNS)
@@ -195,7 +198,7 @@ void VFlexRayClusterMonitorDataAccumulator::CountCyclesUpTo(uint32_t cycle, int6
         CloseWindow();
 }
 
-ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(FlexRaySlotKey key)
+inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(FlexRaySlotKey key)
 {
     const size_t place = key.GetSlotId() * 2 + (key.GetChannelMask() == kChannelMaskB ? 1 : 0);
     if (place >= mState.mRecentRecords.size())
@@ -206,12 +209,15 @@ ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(F
     return recent->second;
 }
 
-void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg& frame, int64_t time)
+inline void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg& frame, int64_t time)
 {
     uint32_t id = 0;
     GetFlexRayDbCacheInstance().GetPackedId(id, frame.mMessageId, frame.mCycle, frame.mAppChannel, frame.GetSides());
 
-    const auto count = [&](uint32_t side)
+    // A frame on both sides counts once for each.
+    const bool isOnBothSides = frame.GetSides() == kChannelMaskAB;
+    const uint32_t lastSide = isOnBothSides ? kChannelMaskB : frame.GetSides();
+    for (uint32_t side = isOnBothSides ? kChannelMaskA : lastSide; side <= lastSide; ++side)
     {
         ClusterMonitorSlotCounters& counters = GetCounters(FlexRaySlotKey(
             PackedFrameId::GetSlot(id), PackedFrameId::GetBaseCycle(id), PackedFrameId::GetRepetition(id), side));
@@ -220,19 +226,10 @@ void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg&
         counters.mLastReceptionTime = time;
         ++(frame.HasFlag(kFrDataValid) ? counters.mDataValidCount : counters.mNotDataValidCount);
         counters.mNullFrameCount += frame.HasFlag(kFrNullFrame) ? 1 : 0;
-    };
-    if (frame.GetSides() == kChannelMaskAB)
-    {
-        count(kChannelMaskA);
-        count(kChannelMaskB);
-    }
-    else
-    {
-        count(frame.GetSides());
     }
 }
 
-void VFlexRayClusterMonitorDataAccumulator::CountInTotals(const VIFrReceiveMsg& frame, int64_t time)
+inline void VFlexRayClusterMonitorDataAccumulator::CountInTotals(const VIFrReceiveMsg& frame, int64_t time)
 {
     mState.mFrames.Count();
     (frame.mMessageId <= mState.mMaxStaticSlot ? mState.mStaticFrames : mState.mDynamicFrames).Count();

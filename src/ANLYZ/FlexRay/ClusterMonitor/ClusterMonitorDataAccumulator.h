@@ -83,6 +83,7 @@ private:
     void Reset() { mState = {}; }
     void ReadChannelTiming();
     uint32_t BuildFromDatabase();
+    void CountEvent(const VFrEventBase& event);
     void CountCycleStart(uint32_t cycle);
     void CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame);
     void CountCyclesUpTo(uint32_t cycle, int64_t timeNS);

@@ -6,31 +6,28 @@ VDbCacheLock::VDbCacheLock() : mMutex(std::make_unique<boost::shared_mutex>()) {
 
 VDbCacheLock::~VDbCacheLock() = default;
 
-void VDbCacheLock::VGuard::Upgrade()
+void VDbCacheLock::VGuard::MakeExclusive(boost::shared_mutex& mutex)
 {
-    if (!mMutex || mAccess != Access::kUpgradable)
-        return;
-    mMutex->unlock_upgrade_and_lock();
-    mAccess = Access::kExclusive;
+    mutex.unlock_upgrade_and_lock();
 }
 
-void VDbCacheLock::VGuard::Lock()
+void VDbCacheLock::VGuard::Lock(boost::shared_mutex& mutex, Access access)
 {
-    if (mAccess == Access::kShared)
-        mMutex->lock_shared();
+    if (access == Access::kShared)
+        mutex.lock_shared();
     else
-        mMutex->lock_upgrade();
+        mutex.lock_upgrade();
 }
 
-void VDbCacheLock::VGuard::Unlock()
+void VDbCacheLock::VGuard::Unlock(boost::shared_mutex& mutex, Access access)
 {
-    switch (mAccess)
+    switch (access)
     {
     case Access::kShared:
-        return mMutex->unlock_shared();
+        return mutex.unlock_shared();
     case Access::kUpgradable:
-        return mMutex->unlock_upgrade();
+        return mutex.unlock_upgrade();
     case Access::kExclusive:
-        return mMutex->unlock();
+        return mutex.unlock();
     }
 }

@@ -24,25 +24,33 @@ public:
         VGuard(const VDbCacheLock& lock, Access access)
             : mMutex(lock.mbEnabled ? lock.mMutex.get() : nullptr), mAccess(access)
         {
-            if (mMutex)
-                Lock();
+            if (mMutex) [[unlikely]]
+                Lock(*mMutex, mAccess);
         }
 
         ~VGuard()
         {
-            if (mMutex)
-                Unlock();
+            if (mMutex) [[unlikely]]
+                Unlock(*mMutex, mAccess);
         }
 
         VGuard(const VGuard&) = delete;
         VGuard& operator=(const VGuard&) = delete;
 
         /// Makes an upgradable hold exclusive for the rest of its life.
-        void Upgrade();
+        void Upgrade()
+        {
+            if (!mMutex || mAccess != Access::kUpgradable)
+                return;
+            MakeExclusive(*mMutex);
+            mAccess = Access::kExclusive;
+        }
 
     private:
-        void Lock();
-        void Unlock();
+        // Static, so that a guard needs no place in memory.
+        static void Lock(boost::shared_mutex& mutex, Access access);
+        static void MakeExclusive(boost::shared_mutex& mutex);
+        static void Unlock(boost::shared_mutex& mutex, Access access);
 
         boost::shared_mutex* mMutex;
         Access mAccess;

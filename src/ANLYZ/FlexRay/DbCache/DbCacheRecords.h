@@ -13,9 +13,10 @@
 inline void CopyPayload(uint8_t* destination, const uint8_t* source, size_t length)
 {
     constexpr size_t kWord = sizeof(uint64_t);
-    if (length < kWord)
+    if (length < kWord) [[unlikely]]
     {
-        std::memmove(destination, source, length);
+        for (size_t done = 0; done < length; ++done)
+            destination[done] = source[done];
         return;
     }
     for (size_t done = 0; done + kWord < length; done += kWord)
@@ -45,7 +46,7 @@ struct TDbCacheRecord
     /// Null for a frame that was seen on the bus only.
     const VERudIva::IFrameOrPDU* mDbObject = nullptr;
     /// The last frame, or the data of the PDU's last event.
-    VIFrReceiveMsg mMerged{};
+    alignas(16) VIFrReceiveMsg mMerged{};
     std::unique_ptr<IDbCacheRecordObject, TReleaseRecordObject> mClientObject{};
     /// As long as the frame or PDU, and filled as the configuration asks.
     std::vector<uint8_t> mInitialData{};

@@ -47,7 +47,7 @@ public:
     /// the order of their slots, so what the next ones need can be fetched ahead.
     void PrefetchSlotsAfter(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
     {
-        if (mFrames.size() > kFrameRecordsThatStayCached)
+        if (mFrames.size() > kFrameRecordsThatStayCached) [[unlikely]]
             Prefetch(mChannels[appChannel - 1].mSides[side].mFrameIndexes, slot, cycle);
     }
 

@@ -17,18 +17,39 @@ public:
     {
     }
 
-    /// Writes the event data of one PDU. True when it got bytes that are to be sent.
-    bool Cut(const TDbCachePduLayout layout, VIFrReceiveMsg& pdu) const
+    /// Writes the event data of the PDUs. Those that got bytes to be sent are pending afterwards.
+    void Cut(std::span<TDbCachePduRef> pdus) const
     {
-        const bool hasData = (mFlags & (kFrNullFrame | kFrError)) == 0;
-        const uint32_t flags = hasData ? (mFlags & ~kUpdateFlags) | GetUpdateFlags(layout) : mFlags;
+        if (mFlags & (kFrNullFrame | kFrError))
+        {
+            for (TDbCachePduRef& pdu : pdus)
+            {
+                WriteHeader(pdu, mFlags, *pdu.mEventData);
+                pdu.mbPending = false;
+            }
+            return;
+        }
+        for (TDbCachePduRef& pdu : pdus)
+            pdu.mbPending = WriteHeaderAndData(pdu, *pdu.mEventData);
+    }
 
+private:
+    static constexpr uint32_t kUpdateFlags = kFrPduUpdateBit | kFrPduHasUpdateBit;
+
+    void WriteHeader(const TDbCachePduLayout& layout, uint32_t flags, VIFrReceiveMsg& pdu) const
+    {
         pdu.GetHeader() = mHeader;
         pdu.mFlags = flags;
         pdu.mCarrierSlot = mHeader.mMessageId;
         pdu.mMessageId = layout.mPduId;
         pdu.mDataCount = pdu.mByteCount = static_cast<uint8_t>(layout.mLength);
-        if (!hasData || ((flags & kFrPduUpdateBit) == 0 && !mbIgnoreUpdateBits))
+    }
+
+    bool WriteHeaderAndData(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu) const
+    {
+        const uint32_t updateFlags = GetUpdateFlags(layout);
+        WriteHeader(layout, (mFlags & ~kUpdateFlags) | updateFlags, pdu);
+        if ((updateFlags & kFrPduUpdateBit) == 0 && !mbIgnoreUpdateBits)
             return false;
 
         const int64_t available = std::ssize(mData) - layout.mOffset;
@@ -44,9 +65,6 @@ public:
         CopyPayload(pdu.mData, mData.data() + layout.mOffset, length);
         return true;
     }
-
-private:
-    static constexpr uint32_t kUpdateFlags = kFrPduUpdateBit | kFrPduHasUpdateBit;
 
     uint32_t GetUpdateFlags(const TDbCachePduLayout& layout) const
     {
@@ -74,13 +92,14 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
 {
     const uint16_t appChannel = msg.mAppChannel;
     const uint16_t slot = msg.mMessageId;
-    if (!mTables.IsPlace(appChannel, slot, msg.mCycle))
+    const uint8_t cycle = msg.mCycle;
+    if (!mTables.IsPlace(appChannel, slot, cycle))
         return {};
 
     auto guard = mLock.HoldUpgradable();
     const Side side = GetSide(msg.GetSides());
-    mTables.PrefetchSlotsAfter(appChannel, side, slot, msg.mCycle);
-    int32_t index = mTables.FindFrameIndex(appChannel, side, slot, msg.mCycle);
+    mTables.PrefetchSlotsAfter(appChannel, side, slot, cycle);
+    int32_t index = mTables.FindFrameIndex(appChannel, side, slot, cycle);
     if (index == VDbCacheTables::kNoRecord) [[unlikely]]
     {
         guard.Upgrade();
@@ -98,9 +117,8 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     record.Merge(msg, flags);
     // Only now: a wide read of the header would have to wait for this narrow write.
     msg.mFlags = flags;
-    mCurrentCycles.Set(appChannel, msg.mCycle);
+    mCurrentCycles.Set(appChannel, cycle);
 
-    for (TDbCachePduRef& pdu : extraction.mPdus)
-        pdu.mbPending = cutter.Cut(pdu, *pdu.mEventData);
+    cutter.Cut(extraction.mPdus);
     return extraction;
 }

@@ -56,7 +56,8 @@ private:
         void operator()(void* block) const { std::free(block); }
     };
 
-    VFlexRayDbCacheGeneric() = default;
+    /// Not inlined: it would burden RawInstance, which runs for every frame.
+    [[gnu::noinline]] VFlexRayDbCacheGeneric() = default;
 
     void OnConfigurationOpened(bool) override { Rebuild(); }
     void OnConfigurationClosed() override { Clear(false); }

@@ -62,23 +62,14 @@ void VFlexRayStatisticsBusload::Update(const VGeneralEvent& event, int32_t)
         mbCountingEnabled = VFlexRayPOCStateIdentifier::getFRPOCState(&RecordOf<VIFrStatus>(event)) ==
                             VFlexRayPOCStateIdentifier::kNormalActive;
     }
-    else if (mbCountingEnabled)
+    else if (event.IsFrFrame())
     {
-        if (event.IsFrFrame())
-            CountFrame(RecordOf<VIFrReceiveMsg>(event));
-        else if (event.GetEventType() == kFlexRayStartCycleEvent)
-            CountCycle(RecordOf<VIFrStartCycle>(event).mCycle);
+        CountFrame(RecordOf<VIFrReceiveMsg>(event));
     }
-}
-
-void VFlexRayStatisticsBusload::CountFrame(const VIFrReceiveMsg& frame)
-{
-    if (!mLastCycle)
-        return;
-    const uint64_t load = GetLoad(frame);
-    if (frame.mCycle == *mLastCycle)
-        mIntervalCount += load;
-    mTotalLoad += load;
+    else if (mbCountingEnabled && event.GetEventType() == kFlexRayStartCycleEvent)
+    {
+        CountCycle(RecordOf<VIFrStartCycle>(event).mCycle);
+    }
 }
 
 void VFlexRayStatisticsBusload::CountCycle(uint32_t cycle)
@@ -114,11 +105,6 @@ void VFlexRayStatisticsBusloadStatic::Configure(uint16_t appChannel, const TNode
     mStaticSlotCount = container ? container->GetStaticSlotCount(appChannel) : -1;
 }
 
-uint64_t VFlexRayStatisticsBusloadStatic::GetLoad(const VIFrReceiveMsg& frame) const
-{
-    return frame.mMessageId <= mStaticSlotCount ? 1 : 0;
-}
-
 VFlexRayStatisticsBusloadDynamic::VFlexRayStatisticsBusloadDynamic()
     : VFlexRayStatisticsBusload(StatisticIndex::kBusloadDynamic, kPercent)
 {
@@ -139,11 +125,6 @@ void VFlexRayStatisticsBusloadDynamic::Configure(uint16_t appChannel, const TNod
     gdTSSTransmitter = parameters->Get<ParamId::gdTSSTransmitter>();
     gdDynamicSlotIdlePhase = parameters->Get<ParamId::gdDynamicSlotIdlePhase>();
     gNumberOfMinislots = parameters->Get<ParamId::gNumberOfMinislots>();
-}
-
-uint64_t VFlexRayStatisticsBusloadDynamic::GetLoad(const VIFrReceiveMsg& frame) const
-{
-    return frame.mMessageId > mStaticSlotCount ? ComputeDynamicFrameMinislots(frame.mByteCount) : 0;
 }
 
 uint32_t VFlexRayStatisticsBusloadDynamic::ComputeDynamicFrameMinislots(int32_t payloadBytes) const

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/NetworkStatistics.h"
+#include "QzFrameworks/Events/VIFrReceiveMsg.h"
 
 #include <optional>
-
-struct VIFrReceiveMsg;
 
 namespace NFLEXRAY::NStatisticsMonitor
 {
@@ -17,6 +16,16 @@ public:
     void WriteSystemVariables(const EventSink& sink) override;
     void ResolveSystemVariables() override;
     void Update(const VGeneralEvent& event, int32_t nodeIndex) override;
+    /// What Update does with a frame.
+    void CountFrame(const VIFrReceiveMsg& frame)
+    {
+        if (!mbCountingEnabled || !mLastCycle)
+            return;
+        const uint64_t load = GetLoad(frame);
+        if (frame.mCycle == *mLastCycle)
+            mIntervalCount += load;
+        mTotalLoad += load;
+    }
 
 protected:
     VFlexRayStatisticsBusload(StatisticIndex index, double limitPercent);
@@ -29,7 +38,6 @@ protected:
     int32_t mStaticSlotCount = -1;
 
 private:
-    void CountFrame(const VIFrReceiveMsg& frame);
     void CountCycle(uint32_t cycle);
     double ToPercent(uint64_t load, uint64_t cycles) const;
 
@@ -54,7 +62,7 @@ public:
                    uint32_t statisticsNumber) override;
 
 private:
-    uint64_t GetLoad(const VIFrReceiveMsg& frame) const override;
+    uint64_t GetLoad(const VIFrReceiveMsg& frame) const final { return frame.mMessageId <= mStaticSlotCount ? 1 : 0; }
     int32_t GetCapacity() const override { return mStaticSlotCount; }
 };
 
@@ -75,7 +83,10 @@ public:
                    uint32_t statisticsNumber) override;
 
 private:
-    uint64_t GetLoad(const VIFrReceiveMsg& frame) const override;
+    uint64_t GetLoad(const VIFrReceiveMsg& frame) const override
+    {
+        return frame.mMessageId > mStaticSlotCount ? ComputeDynamicFrameMinislots(frame.mByteCount) : 0;
+    }
     int32_t GetCapacity() const override { return gNumberOfMinislots; }
     uint32_t ComputeDynamicFrameMinislots(int32_t payloadBytes) const;
 

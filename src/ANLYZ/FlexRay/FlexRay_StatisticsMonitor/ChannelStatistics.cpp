@@ -4,6 +4,7 @@
 #include "ANLYZ/FlexRay/Events/FrameState.h"
 #include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/FlexRaySlotKey.h"
+#include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/Busload.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/FlexRayStatisticsData.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
@@ -158,23 +159,19 @@ void VFlexRayChannelStatistics::Publish(const EventSink& sink)
 template <StatisticIndex rate, StatisticIndex total>
 inline void VFlexRayChannelStatistics::Add(uint64_t count, int32_t nodeIndex)
 {
-    auto& rateValue = static_cast<VFlexRayRateStatistics&>(*mValues[static_cast<size_t>(rate)]);
-    auto& totalValue = static_cast<VFlexRayTotalStatistics&>(*mValues[static_cast<size_t>(total)]);
+    auto& rateValue = ValueAs<VFlexRayRateStatistics>(rate);
+    auto& totalValue = ValueAs<VFlexRayTotalStatistics>(total);
     VFlexRayNodeStatistics* rateOfNode = rateValue.FindNodeRecord(nodeIndex);
     VFlexRayNodeStatistics* totalOfNode = totalValue.FindNodeRecord(nodeIndex);
     rateValue.Add(count, rateOfNode);
     totalValue.Add(count, totalOfNode);
 }
 
-inline int32_t VFlexRayChannelStatistics::FindNodeIndex(const VGeneralEvent& event)
+inline int32_t VFlexRayChannelStatistics::FindNodeIndex(const VIFrReceiveMsg& record)
 {
-    if (!event.IsFrFrame())
-        return kNoNode;
-
     // The PDUs of a frame and the frame itself come in a row, and have the same sender.
-    const auto& record = RecordOf<VIFrReceiveMsg>(event);
     const TReception reception = {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
-    if (reception != mLastReception)
+    if (reception != mLastReception) [[unlikely]]
     {
         mLastReception = reception;
         mLastNodeIndex = LookUpNodeIndex(record);
@@ -216,7 +213,7 @@ void VFlexRayChannelStatistics::OnEvent(const VGeneralEvent& event)
     if (mStatisticsNumber == 0)
         return;
 
-    if (event.IsFrFrame())
+    if (event.IsFrFrame()) [[likely]]
     {
         const auto& record = RecordOf<VIFrReceiveMsg>(event);
         if (record.mAppChannel != mAppChannel)
@@ -224,7 +221,7 @@ void VFlexRayChannelStatistics::OnEvent(const VGeneralEvent& event)
         if (record.IsPDU())
         {
             if (!record.HasFlag(kFrError))
-                Add<kPDUsPerSecond, kPDUsTotalCount>(record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNodeIndex(event));
+                Add<kPDUsPerSecond, kPDUsTotalCount>(record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNodeIndex(record));
         }
         else if (record.HasFlag(kFrError))
         {
@@ -248,17 +245,18 @@ void VFlexRayChannelStatistics::OnEvent(const VGeneralEvent& event)
 
 void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {
-    const int32_t nodeIndex = FindNodeIndex(event);
+    const int32_t nodeIndex = FindNodeIndex(frame);
     if (frame.HasFlag(kFrNullFrame))
     {
         Add<kNullFramesPerSecond, kNullFramesTotalCount>(1, nodeIndex);
-        Update<kBusloadStaticNF>(event, kNoNode);
     }
     else
     {
         Add<kFramesPerSecond, kFramesTotalCount>(1, nodeIndex);
-        Update<kBusloadStatic, kBusloadStaticNF, kBusloadDynamic>(event, kNoNode);
+        ValueAs<VFlexRayStatisticsBusloadStatic>(kBusloadStatic).CountFrame(frame);
+        ValueAs<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic).CountFrame(frame);
     }
+    ValueAs<VFlexRayStatisticsBusloadStatic>(kBusloadStaticNF).CountFrame(frame);
     Update<kKeySlot>(event, nodeIndex);
 
     // A host that streams PDUs sends no events for them.
@@ -268,7 +266,7 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
 
 void VFlexRayChannelStatistics::OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {
-    const int32_t nodeIndex = FindNodeIndex(event);
+    const int32_t nodeIndex = FindNodeIndex(frame);
     Update<kFrameErrorsPerSecond, kFrameErrorsTotalCount>(event, nodeIndex);
 
     // A frame with several faults counts under none of them.

@@ -56,11 +56,18 @@ private:
     void ReadNodeNames();
     void ReadTriggeringNodes();
     void SplitNodeMaps();
-    int32_t FindNodeIndex(const VGeneralEvent& event);
+    int32_t FindNodeIndex(const VIFrReceiveMsg& record);
     int32_t LookUpNodeIndex(const VIFrReceiveMsg& record);
     int32_t FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const;
     void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
     void OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
+
+    /// TValue is the class that CreateStatisticValue builds for the index, or a base of it.
+    template <class TValue>
+    TValue& ValueAs(StatisticIndex index)
+    {
+        return static_cast<TValue&>(*mValues[static_cast<size_t>(index)]);
+    }
 
     /// What Update does for a rate and its total, without the virtual calls: this runs for every frame and PDU.
     template <StatisticIndex rate, StatisticIndex total>

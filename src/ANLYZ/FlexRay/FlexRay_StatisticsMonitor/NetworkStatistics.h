@@ -58,7 +58,9 @@ public:
     VFlexRayNodeStatistics* FindNodeRecord(int32_t nodeIndex) const
     {
         const auto position = static_cast<size_t>(nodeIndex);
-        return position < mNodeRecords.size() ? mNodeRecords[position].get() : nullptr;
+        if (position >= mNodeRecords.size()) [[unlikely]]
+            return nullptr;
+        return mNodeRecords[position].get();
     }
 
 protected:

@@ -116,32 +116,41 @@ void VFlexRayStatisticsManager::OnEvent(const VGeneralEvent* event)
     if (!mbActive)
         return;
 
-    uint32_t sides = 0;
-    switch (event->GetEventType())
+    const VIGeneralEvent& record = *event->GetRecord();
+    if (event->IsFrFrame()) [[likely]]
     {
-    case kMeasurementStartEvent:
-        OnStart();
-        return;
-    case kMeasurementStopEvent:
-        OnStop();
-        return;
-    case kFlexRayStatusEvent:
-    case kFlexRayStartCycleEvent:
-        sides = kChannelMaskAB;
-        break;
-    default:
-        if (!event->IsFrFrame())
-            return;
-        sides = event->GetRecord()->GetSides();
+        if (record.GetSides() == kChannelMaskA)
+            PassTo(StatisticsNumberOfSideA(record.mAppChannel), *event);
+        else if (record.GetSides() == kChannelMaskB)
+            PassTo(StatisticsNumberOfSideB(record.mAppChannel), *event);
+        else if (record.GetSides() == kChannelMaskAB)
+            PassToBothSides(*event);
     }
+    else if (record.mType == kFlexRayStatusEvent || record.mType == kFlexRayStartCycleEvent)
+    {
+        PassToBothSides(*event);
+    }
+    else if (record.mType == kMeasurementStartEvent)
+    {
+        OnStart();
+    }
+    else if (record.mType == kMeasurementStopEvent)
+    {
+        OnStop();
+    }
+}
 
-    const uint16_t appChannel = event->GetRecord()->mAppChannel;
-    if (appChannel == 0 || appChannel > mObjects.size() / 2)
-        return;
-    if (sides & kChannelMaskA)
-        Find(StatisticsNumberOfSideA(appChannel))->OnEvent(*event);
-    if (sides & kChannelMaskB)
-        Find(StatisticsNumberOfSideB(appChannel))->OnEvent(*event);
+inline void VFlexRayStatisticsManager::PassTo(uint32_t statisticsNumber, const VGeneralEvent& event)
+{
+    if (VFlexRayChannelStatistics* statistics = Find(statisticsNumber))
+        statistics->OnEvent(event);
+}
+
+void VFlexRayStatisticsManager::PassToBothSides(const VGeneralEvent& event)
+{
+    const uint16_t appChannel = event.GetRecord()->mAppChannel;
+    PassTo(StatisticsNumberOfSideA(appChannel), event);
+    PassTo(StatisticsNumberOfSideB(appChannel), event);
 }
 
 void VFlexRayStatisticsManager::OnStart()

@@ -56,6 +56,8 @@ private:
     void OnDeferredCall(int32_t appChannel, std::span<const std::byte>) override;
     static void OnTimer(VOnTimerData* data);
 
+    void PassTo(uint32_t statisticsNumber, const VGeneralEvent& event);
+    void PassToBothSides(const VGeneralEvent& event);
     void OnStart();
     void OnStop();
     void Clear();
