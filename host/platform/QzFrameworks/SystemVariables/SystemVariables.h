@@ -109,7 +109,7 @@ VSVClientHandle CreateNewClientHandle();
 /// Takes the events that tell the analysis chain of a changed variable.
 using EventSink = boost::function<void(VGeneralEvent*)>;
 
-/// Sets a variable from an analysis thread. With `notify` the sink, if there is one, gets an event.
+/// Sets a variable from an analysis thread. This host has no system-variable events, so it never calls the sink.
 void AnlyzSetSVValue(ISystemVariable& variable, const VVariant& value, const EventSink& sink, VSVClientHandle client,
                      bool notify);
 } // namespace SystemVariables

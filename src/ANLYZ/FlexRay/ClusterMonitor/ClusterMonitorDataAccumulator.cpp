@@ -48,7 +48,7 @@ VFlexRayClusterMonitorDataAccumulator::VFlexRayClusterMonitorDataAccumulator()
     BuildFromDatabase();
 }
 
-bool VFlexRayClusterMonitorDataAccumulator::IsEventAccepted(VFrEventBase& event)
+bool VFlexRayClusterMonitorDataAccumulator::ProcessEvent(const VFrEventBase& event)
 {
     // Most events are PDUs, which do not count and need no lock.
     const bool isFrame = event.IsFrFrame() && !RecordOf<VIFrReceiveMsg>(event).IsPDU();

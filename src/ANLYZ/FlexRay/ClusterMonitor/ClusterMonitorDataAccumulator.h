@@ -32,8 +32,9 @@ public:
     VFlexRayClusterMonitorDataAccumulator();
 
     bool AreRuntimeTestsThreadsafe() const override { return false; }
-    /// Counts the event and accepts it.
-    bool IsEventAccepted(VFrEventBase& event) override;
+    bool IsEventAccepted(VFrEventBase& event) override { return ProcessEvent(event); }
+    /// Counts the event. Always true.
+    bool ProcessEvent(const VFrEventBase& event);
 
     uint32_t GetRecordCount() const override;
     uint32_t GetData(uint32_t maxRecords, ClusterMonitorSlotRecord* const* records,

@@ -34,10 +34,10 @@ public:
     IFlexRayChannelStatistics* GetChannelStatistics(uint16_t statisticsNumber) const override;
     std::span<IFlexRayChannelStatistics* const> GetChannelStatisticsArray() const override { return mView; }
 
-    void InitMeasurement();
+    virtual void InitMeasurement();
     /// Takes every event of the measurement, from its start event to its stop event.
-    void OnEvent(const VGeneralEvent* event);
-    void SetSystemVariableSink(EventSink sink) { mSink = std::move(sink); }
+    virtual void OnEvent(const VGeneralEvent* event);
+    virtual void SetSystemVariableSink(EventSink sink) { mSink = std::move(sink); }
     ~VFlexRayStatisticsManager() override;
 
 private:

@@ -8,6 +8,8 @@
 #include "QzFrameworks/Database/NetworkDescription.h"
 #include "QzFrameworks/Events/MeasurementBoundaryEvents.h"
 #include "QzFrameworks/Lifecycle/MeasurementState.h"
+#include "QzFrameworks/PDU/PDULayer.h"
+#include "QzFrameworks/Statistics/StatisticSystemVariables.h"
 #include "QzFrameworks/Timers/ThreadEnvironment.h"
 #include "support/ChannelTiming.h"
 #include "support/EventBuilders.h"
@@ -148,6 +150,48 @@ TEST_F(StatisticsTest, AnErroneousFrameCountsUnderItsOneClassOnly)
         EXPECT_EQ(Current(index), count) << static_cast<int>(index);
 }
 
+TEST_F(StatisticsTest, AHostThatStreamsPdusHasThemCountedFromTheFrames)
+{
+    struct : VPDUCache
+    {
+        const VPDUDescription& GetPDUDescriptorList(const VGeneralEvent&) override { return mPdus; }
+        VPDUDescription mPdus{{{.mId = 1}, {.mbUpdated = false}, {.mId = 3}}};
+    } cache;
+    Start();
+    VPDUCacheAccessor::SetCache(&cache);
+    SendFrames(1);
+    EXPECT_EQ(Current(kPDUsTotalCount), 0);
+
+    PDUUtils::SetFlexRayPDUStreamingAvailable(true);
+    SendFrames(3);
+    SendFrames(1, {.mFlags = kFrError});
+    Send(MakePduRecord(2048, {.mFlags = kFrError}));
+    VPDUCacheAccessor::SetCache(nullptr);
+    Time().AdvanceTo(kSecond);
+    EXPECT_EQ(ByNode(kPDUsTotalCount), (std::vector<double>{0, 6, 0}));
+    EXPECT_EQ(Current(kPDUsPerSecond), 6);
+}
+
+TEST_F(StatisticsTest, CorrectionsAndThePocStateReachBothSides)
+{
+    Start();
+    VIFrStartCycle cycle = MakeStartCycleRecord(0);
+    cycle.mChannelMask = kChannelMaskA;
+    cycle.mCtrlData.mOffsetCorrection = -7;
+    cycle.mCtrlData.mRateCorrection = 4;
+    Send(cycle);
+    Send(MakePocStateRecord(kNormalActive));
+    VIFrStatus wakeup = MakePocStateRecord(3);
+    wakeup.mWakeupState = 1;
+    Send(wakeup);
+
+    const auto state = [](uint16_t n)
+    { return std::tuple(Current(kOffsetCorrection, n), Current(kRateCorrection, n), Current(kPocState, n)); };
+    EXPECT_EQ(state(1), std::tuple(-7, 4, kNormalActive));
+    EXPECT_EQ(state(2), state(1));
+    EXPECT_EQ(state(3), std::tuple(0, 0, -1));
+}
+
 TEST_F(StatisticsTest, RatesFollowTheMeasurementTime)
 {
     Start();
@@ -217,6 +261,29 @@ TEST_F(StatisticsTest, BusloadsAreSharesOfTheirSegments)
     EXPECT_DOUBLE_EQ(Current(kBusloadStatic), 10);
 }
 
+TEST_F(StatisticsTest, BusloadsHaveLimitsAndLeaveLateFramesOutOfTheWindow)
+{
+    // 21 frames for 20 static slots, and three of 47 minislots each for 100.
+    std::vector<TFrameFields> frames(21);
+    frames.resize(24, {.mSlot = 21, .mData = std::vector<uint8_t>(254)});
+    Start();
+    Send(MakePocStateRecord(kNormalActive));
+    SendCycles(128, frames);
+    EXPECT_EQ(Current(kBusloadDynamic), 100);
+    EXPECT_DOUBLE_EQ(Current(kBusloadStatic), 105);
+    EXPECT_EQ(VFlexRayStatisticsManager::GetStatisticValue(Manager(), 1, kBusloadStatic, StatisticKind::kCurrent), 100);
+
+    // After a reset, frames count from the first cycle start on.
+    Manager().Reset(1);
+    SendFrames(5, {.mCycle = 63});
+    SendCycles(63);
+    SendFrames(640, {.mCycle = 62});
+    SendFrames(64, {.mCycle = 61});
+    Send(MakeStartCycleRecord(63));
+    EXPECT_DOUBLE_EQ(Current(kBusloadStatic), 50);
+    EXPECT_DOUBLE_EQ(Value(kBusloadStatic).mAverage, 55);
+}
+
 TEST_F(StatisticsTest, AClusterWithoutMinislotsHasNoDynamicBusload)
 {
     for (const auto& [minislots, length] : {std::pair{0, 6}, {100, 0}})
@@ -249,6 +316,19 @@ TEST_F(StatisticsTest, KeySlotsAreListedUntilAWindowMissesThem)
     EXPECT_TRUE(std::isnan(keySlots.mNodeRecords[kEngine]->mCurrent));
 }
 
+TEST_F(StatisticsTest, WithoutCycleStartsTheFramesMoveTheKeySlotWindow)
+{
+    // Slot 9 is seen in the first window, and dropped when the 128th cycle begins.
+    Start();
+    SendFrames(1, {.mSlot = 9, .mFlags = kFrSync});
+    SendFrames(125, {.mSlot = 1});
+    SendFrames(10, {.mSlot = 1, .mTimeNS = 5});
+    SendFrames(1, {.mSlot = 2, .mTimeNS = 6});
+    EXPECT_EQ(Value(kKeySlot).mEntries.size(), 1u);
+    SendFrames(1, {.mSlot = 3, .mCycle = 1, .mTimeNS = 7});
+    EXPECT_EQ(Value(kKeySlot).mEntries.size(), 0u);
+}
+
 TEST_F(StatisticsTest, ResetsTakeAStatisticsNumberAndTheDeferredCallAChannel)
 {
     const auto totalsAfter = [](auto reset)
@@ -268,6 +348,7 @@ TEST_F(StatisticsTest, ResetsTakeAStatisticsNumberAndTheDeferredCallAChannel)
     EXPECT_EQ(totalsAfter([] { fnFlexRayResetStatistics(2); }), "1100");
     EXPECT_EQ(totalsAfter([] { fnFlexRayResetStatistics(0); }), "1111");
     EXPECT_EQ(totalsAfter([] { CreateFlexRayStatisticObject(2, nullptr)->Reset(0); }), "0011");
+    EXPECT_EQ(totalsAfter([] { NotifyMeasurementDiscarded(); }), "0000");
     EXPECT_EQ(totalsAfter([] { Send(VStopEvent()); }), "1111");
 
     Start();
@@ -297,6 +378,46 @@ TEST_F(StatisticsTest, SystemVariablesGetTheValuesAndSaturate)
     const auto table = CreateFlexRayStatisticObject(1, nullptr);
     table->UpdateChannel(0);
     EXPECT_EQ(table->GetCellText(1, 0, 0), "5000000000");
+
+    // Only a reset during the measurement is published.
+    Manager().Reset(1);
+    EXPECT_EQ(Variable("FramesTotalCount"), VVariant(INT32_MAX));
+}
+
+TEST_F(StatisticsTest, AHostWithoutVariablesOrParametersGetsNoBusloadAndNoAssertion)
+{
+    // The host has no manager once its latest one is gone.
+    std::make_unique<NStatisticSystemVariables::VStatisticSysVarManager>().reset();
+    ASSERT_EQ(NStatisticSystemVariables::GetStatisticSysVarManager(), nullptr);
+    constexpr uint16_t kChannel = kMaxFlexRayChannels + 1;
+    ASSERT_EQ(QzModules::GetChipConfigContainer()->GetProtocolParameterSet(kChannel), nullptr);
+
+    const auto statistics = CreateChannelStatistics(StatisticsNumberOfSideA(kChannel));
+    statistics->Start();
+    VIFrStatus status = MakePocStateRecord(kNormalActive, kChannel);
+    statistics->OnEvent(VFrStatus(&status, nullptr));
+    for (uint8_t cycle = 0; cycle < 64; ++cycle)
+    {
+        VIFrStartCycle start = MakeStartCycleRecord(cycle, kChannel);
+        statistics->OnEvent(VFrStartCycle(&start, nullptr));
+    }
+    statistics->Publish({});
+
+    EXPECT_TRUE(std::isnan(statistics->GetValue(kBusloadStatic)->mCurrent));
+    EXPECT_TRUE(std::isnan(statistics->GetValue(kBusloadDynamic)->mCurrent));
+    EXPECT_EQ(TakeAssertions(), Texts{});
+}
+
+TEST_F(StatisticsTest, AValueCanKeepFrameRecordsAndTakeSamples)
+{
+    VFlexRayNetworkStatistics value(kNone, KviNet::FlexRayCallbacks::SubRecordMode::kNodesAndFrames);
+    value.CreateSubRecords(2, {{1, {30, 7}}});
+    EXPECT_EQ(value.mNodeRecords.at(1)->FindFrameRecord(30), 1);
+    EXPECT_EQ(value.mNodeRecords.at(0)->FindFrameRecord(30), -1);
+
+    for (const double sample : {8, -1, 1, 3})
+        value.SetValue(sample);
+    EXPECT_EQ(std::tie(value.mCurrent, value.mMinimum, value.mMaximum, value.mAverage), std::tuple(3, 1, 8, 4));
 }
 
 TEST_F(StatisticsTest, TheWindowRefreshesItsCellsEachSecondAndAtTheStop)
