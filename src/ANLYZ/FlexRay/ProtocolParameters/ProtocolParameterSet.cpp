@@ -61,6 +61,7 @@ VFlexRayProtocolParameterSet::VFlexRayProtocolParameterSet()
     NumberParametersByName();
 }
 
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): a copy starts with a level filter of its own.
 VFlexRayProtocolParameterSet::VFlexRayProtocolParameterSet(const VFlexRayProtocolParameterSet& source)
     : VFlexRayProtocolParameterBase(), VWriteLevelFilter(), mParameters(kParameterCount)
 {
