@@ -2,7 +2,9 @@
 
 #include "QzUtils/Output.h"
 #include "QzUtils/Text.h"
+#include "app/Error.h"
 
+#include <cerrno>
 #include <ostream>
 #include <utility>
 
@@ -28,6 +30,12 @@ void VTerminal::PrintLine(std::string_view text)
 {
     EndOpenLine();
     mStream << ToUtf8(text.substr(0, text.find_last_not_of(' ') + 1)) << '\n';
+}
+
+void VTerminal::Flush()
+{
+    if (!mStream.flush())
+        throw VFileError::CannotWrite("the standard output", errno);
 }
 
 void VTerminal::EndOpenLine()

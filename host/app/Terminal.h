@@ -14,6 +14,8 @@ public:
 
     /// Prints a Windows-1252 text as a line of its own, without trailing blanks.
     void PrintLine(std::string_view text);
+    /// Throws `VFileError` when something could not be written.
+    void Flush();
 
 private:
     void EndOpenLine();

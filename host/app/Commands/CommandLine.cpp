@@ -7,7 +7,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
 #include <functional>
 
 namespace
@@ -94,8 +93,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         program.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
         VTerminal terminal(out);
         const ExitCode result = action(terminal);
-        if (!out.flush())
-            throw VFileError::CannotWrite("the standard output", errno);
+        terminal.Flush();
         return result;
     }
     catch (const CLI::Success& help)

@@ -59,7 +59,8 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
         terminal.PrintLine("Transmit buffers handed to the real-time part: " + std::to_string(buffers->size()));
     }
 
-    // When one of the two files cannot be written, neither is replaced.
+    // When one of the outputs cannot be written, no file is replaced.
+    terminal.Flush();
     if (log)
         log->Flush();
     if (!options.mSaveFile.empty())

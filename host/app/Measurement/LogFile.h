@@ -5,6 +5,7 @@
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 #include "QzUtils/Files.h"
 #include "app/Measurement/RecordSource.h"
+#include "app/Measurement/RemovalOnSignal.h"
 
 #include <istream>
 
@@ -22,6 +23,7 @@ public:
 private:
     std::string mFile;
     VFileReplacement mReplacement;
+    VRemovalOnSignal mRemoval{mReplacement.GetTemporaryFile()};
 };
 
 /// Has each event write its log object, and asks for the end of the measurement when one cannot.

@@ -9,6 +9,7 @@
 #include "app/Measurement/SimulatedPayload.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -63,8 +64,7 @@ VSimulatedCluster::VSimulatedCluster(uint16_t appChannel, uint64_t cycleCount)
     ReadTiming(networks.empty() ? nullptr : *networks.begin());
     for (const VERudIva::IDBNetwork* network : networks)
         ReadSchedule(*network);
-    std::ranges::sort(mSchedule, {}, [](const TTriggering& triggering)
-                      { return std::pair(triggering.mSlot.mSlotId, triggering.mFrame->GetKey()); });
+    std::ranges::stable_sort(mSchedule, {}, [](const TTriggering& triggering) { return triggering.mSlot.mSlotId; });
     PlayStartup();
 }
 
@@ -146,11 +146,20 @@ void VSimulatedCluster::PlayCycle()
 
     // Each dynamic frame delays the dynamic slots behind it.
     int64_t delayNS = 0;
+    int32_t currentSlot = 0;
+    uint32_t takenSides = 0;
     for (const TTriggering& triggering : mSchedule)
     {
         const VERudIva::TSlotAssignment& slot = triggering.mSlot;
         if (mCycleNumber % kCycleCount % slot.mCycleRepetition != slot.mBaseCycle)
             continue;
+
+        // Two networks of one channel may describe the same slot, but a wire carries only one frame in it.
+        if (std::exchange(currentSlot, slot.mSlotId) != slot.mSlotId)
+            takenSides = 0;
+        if (takenSides & triggering.mFrame->GetChannelMask())
+            continue;
+        takenSides |= triggering.mFrame->GetChannelMask();
 
         // A frame is stamped at its end.
         const int32_t staticSlotsBefore = std::min(slot.mSlotId - 1, mTiming.mStaticSlotCount);

@@ -129,15 +129,17 @@ constexpr struct
 {
     std::string_view mType;
     Creator (*mRead)(VJsonObject& entry, uint16_t channel);
+    /// The module does not look at the channel of such an event, so naming one would mislead.
+    bool mbEveryChannel = false;
 } kEntryTypes[] = {
     {"frame", ReadFrame},
     {"pdu", ReadPdu},
     {"ecu", ReadEcu},
     {"slotRange", ReadSlotRange},
-    {"service", ReadService},
-    {"status", ReadPlain<CreateConfigStatusEvent>},
-    {"error", ReadPlain<CreateConfigErrorEvent>},
-    {"frameError", ReadPlain<CreateConfigFrameErrorEvent>},
+    {"service", ReadService, true},
+    {"status", ReadPlain<CreateConfigStatusEvent>, true},
+    {"error", ReadPlain<CreateConfigErrorEvent>, true},
+    {"frameError", ReadPlain<CreateConfigFrameErrorEvent>, true},
     {"cycleStart", ReadPlain<CreateConfigStartCycleEvent>},
 };
 
@@ -149,6 +151,8 @@ Creator ReadEntry(const VJsonValue& value, uint16_t channelCount)
 
     VJsonObject entry(value);
     const int32_t type = entry.Get("type").AsChoice(types);
+    if (kEntryTypes[type].mbEveryChannel && entry.Find("channel"))
+        entry.Get("channel").Fail("an entry of this type selects its events on every channel");
     uint16_t channel = 1;
     entry.Read("channel", channel, 1, channelCount);
     Creator create = kEntryTypes[type].mRead(entry, channel);

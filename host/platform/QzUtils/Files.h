@@ -27,6 +27,8 @@ public:
 
     /// The `errno` of the first failure, or 0.
     int GetError() const { return mError; }
+    /// Where the new version lies until `Commit`; empty when there is no such file.
+    const std::string& GetTemporaryFile() const { return mTemporary; }
 
 private:
     bool Check(bool succeeded);

@@ -97,7 +97,8 @@ TEST_F(ConfigurationFileTest, AnEntryThatCannotBeMadeNamesItsPlace)
          "filter.events[1]: the channel's databases have nothing"},
         {R"({"type": "frame", "slot": 1, "repetition": 3})", "filter.events[0].repetition: must be a power of two"},
         {R"({"type": "slotRange", "from": 9, "to": 8})", "filter.events[0].to: "},
-        {R"({"type": "status", "channel": 2})", "filter.events[0].channel: "},
+        {R"({"type": "cycleStart", "channel": 2})", "filter.events[0].channel: "},
+        {R"({"type": "error", "channel": 1})", "filter.events[0].channel: an entry of this type selects"},
         {R"({"type": "symbol"})", "filter.events[0].type: "},
     };
     for (const auto& [entries, problem] : kCases)
@@ -122,6 +123,14 @@ TEST_F(ConfigurationFileTest, BufferSettingsAndPanelsComeBack)
         EXPECT_EQ(SSGetConfiguration().GetItems().size(), 1u);
         EXPECT_EQ(SSGetBuses().front()->GetItems().size(), 1u);
     }
+}
+
+TEST_F(ConfigurationFileTest, ALoadedConfigurationIsSavedAsItWas)
+{
+    const std::string file = TempFile("saved.cfg");
+    Measure(WithFilter("stop", R"({"type": "pdu", "name": "Speed"}, {"type": "status"})"), {"--save", file});
+    EXPECT_EQ(Measure(kBench, {"--load", file, "--save", TempFile("again.cfg")}), "CHLCHOLE");
+    EXPECT_TRUE(ReadFile(TempFile("again.cfg")) == ReadFile(file));
 }
 
 TEST_F(ConfigurationFileTest, AFileThatIsCutAnywhereIsRefusedWithItsLine)

@@ -1,7 +1,13 @@
 #include "BenchSetup.h"
+#include "app/Commands/CommandLine.h"
+#include "app/Measurement/LogFile.h"
 #include "support/HostTest.h"
 
 #include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -47,6 +53,18 @@ TEST_F(MeasureCommandTest, TheTablesCountWhatWasSentAndMissNothing)
                       "Cluster monitor of channel 1 (Bench): 130 cycles, 325 frames (195 static, 130 dynamic, 13 null)",
                       "1 0 1 A 122 8 8 0 64 0.65501", "16 1 2 A 60 5 5 0 32 0.65600", "16 1 2 B 60 5 5 0 32 0.65600",
                       "62 0 1 B 130 0 0 0 64 0.65898", "Transmit buffers handed to the real-time part: 3"}));
+}
+
+TEST_F(MeasureCommandTest, ASlotThatTwoNetworksClaimCarriesOneFrameOnEachSide)
+{
+    std::string setup = kBench;
+    setup.insert(setup.rfind(']'), R"(, {"name": "Other", "channels": [1],
+        "cluster": {"baudRate": 10000000, "gdCycle": 5000, "gdMacrotick": 1, "gMacroPerCycle": 5000,
+                    "gdStaticSlot": 66, "gNumberOfStaticSlots": 60, "gPayloadLengthStatic": 16},
+        "frames": [{"name": "Twin", "slots": [1], "sides": "A", "length": 4},
+                   {"name": "Beside", "slots": [1], "sides": "B", "length": 4}]})");
+    const TProgramRun run = RunProgram({"measure", WriteTempFile("two.json", setup), "--cycles", "130", "--quiet"});
+    EXPECT_THAT(LinesOf(run.mOutput), IsSupersetOf({"1 0 1 A 122 8 8 0 64 0.65501", "1 0 1 B 122 8 8 0 64 0.65501"}));
 }
 
 TEST_F(MeasureCommandTest, AReplayOfTheExampleShowsWhatTheMeasurementShowed)
@@ -103,5 +121,22 @@ TEST_F(MeasureCommandTest, AFailureLeavesTheOldOutputAndSaysWhy)
         EXPECT_EQ(run.mExitCode, 2) << problem;
         EXPECT_THAT(LinesOf(run.mErrors), ElementsAre(HasSubstr(problem)));
     }
+
+    std::ofstream full("/dev/full");
+    std::ostringstream errors;
+    EXPECT_EQ(RunCommandLine({"measure", "--log", log}, full, errors), 2);
+    EXPECT_THAT(errors.str(), HasSubstr("the standard output: cannot be written"));
     EXPECT_EQ(ReadFile(log), "old");
+}
+
+TEST_F(MeasureCommandTest, AnInterruptedLogLeavesNothingBehind)
+{
+    const std::string file = TempFile("bus.log");
+    const auto interrupt = [&]
+    {
+        const VLogFile log(file);
+        std::raise(SIGTERM);
+    };
+    EXPECT_EXIT(interrupt(), testing::KilledBySignal(SIGTERM), "");
+    EXPECT_TRUE(std::filesystem::is_empty(TempFile("")));
 }
