@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -95,19 +97,30 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments)
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    const std::string output = WriteTempFile("program.out", "");
+    // Through a pipe, so that a test's limit on the size of files does not hit the output.
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw VFileError::CannotWrite("a pipe", errno);
+    const auto [readEnd, writeEnd] = ends;
     const std::string errors = WriteTempFile("program.err", "");
     posix_spawn_file_actions_t redirections;
     posix_spawn_file_actions_init(&redirections);
-    posix_spawn_file_actions_addopen(&redirections, STDOUT_FILENO, output.c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&redirections, writeEnd, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&redirections, STDERR_FILENO, errors.c_str(), O_WRONLY, 0);
     pid_t child = 0;
     const int error = posix_spawn(&child, argv[0], &redirections, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&redirections);
+    close(writeEnd);
+
+    std::string output;
+    char block[BUFSIZ];
+    for (ssize_t count = 0; (count = read(readEnd, block, sizeof block)) > 0;)
+        output.append(block, static_cast<size_t>(count));
+    close(readEnd);
     if (error)
         throw VFileError::CannotRead(words[0], error);
 
     int status = 0;
     waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(output), ReadFile(errors)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(output), ReadFile(errors)};
 }
