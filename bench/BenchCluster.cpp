@@ -1,6 +1,7 @@
 #include "BenchCluster.h"
 
 #include "ANLYZ/FlexRay/Events/POCStateIdentifier.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 #include "QzFrameworks/Database/NetworkDescription.h"
 #include "app/Application.h"
@@ -11,14 +12,13 @@
 
 namespace
 {
-constexpr uint16_t kMaxStaticSlots = 1023;
 constexpr uint16_t kQvValidFrame = 0x20;
 
 TNetworkDescription DescribeNetwork(const TBenchCluster& cluster)
 {
     TNetworkDescription network = {.mName = "Bench", .mChannels = std::vector<uint16_t>(cluster.mChannels)};
     std::iota(network.mChannels.begin(), network.mChannels.end(), 1);
-    network.mCluster.mNumberOfStaticSlots = std::min(cluster.mSlots, kMaxStaticSlots);
+    network.mCluster.mNumberOfStaticSlots = std::min<uint16_t>(cluster.mSlots, kMaxStaticSlots);
     for (int32_t slot = 1; slot <= cluster.mSlots; ++slot)
     {
         TFrameDescription& frame = network.mFrames.emplace_back();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "app/Measurement/RecordSource.h"
 
 #include <vector>

@@ -1,4 +1,5 @@
 #include "Memory.h"
+#include "QzUtils/Units.h"
 #include "Scenarios.h"
 #include "app/Application.h"
 
@@ -12,7 +13,6 @@ namespace
 {
 constexpr int kRounds = 7;
 constexpr double kSecondsPerRun = 0.1;
-constexpr double kNanosecondsPerSecond = 1e9;
 
 constexpr TBenchCluster kSmall;
 constexpr TBenchCluster kLarge = {.mChannels = 32, .mSlots = 1023};

@@ -26,7 +26,7 @@ VApplication::~VApplication()
 void VApplication::SetChannelCount(uint16_t count)
 {
     VMBBusSystemMgr::Instance().SetConfiguredChannels(kFlexRayBusType, count);
-    mChipConfigs.Resize(VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType));
+    mChipConfigs.Resize(GetFlexRayChannelCount());
     NotifyGlobalOptionChanged();
     QzModules::GetControlCallbacks().GetFlexRayControl().NotifyChannelNumberChange();
     mChipConfigs.NotifyChange();

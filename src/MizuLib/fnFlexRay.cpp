@@ -1,8 +1,8 @@
 #include "MizuLib/fnFlexRay.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/FlexRayDll.h"
 #include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 

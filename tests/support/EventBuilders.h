@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/FlexRayRecords.h"
 
 #include <algorithm>

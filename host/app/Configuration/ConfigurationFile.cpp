@@ -126,5 +126,5 @@ void OpenConfiguration(VApplication& application, std::string text, const std::s
     SSGetConfiguration().Open();
     NotifyConfigurationOpened(false);
     // The conversion may have merged channels.
-    application.SetChannelCount(VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType));
+    application.SetChannelCount(GetFlexRayChannelCount());
 }

@@ -3,6 +3,7 @@
 #include "QzFrameworks/ConfigEvents/KviNetConfigEvents.h"
 #include "QzFrameworks/ConfigEvents/VConfigEvent.h"
 #include "QzFrameworks/Persistence/Persistency.h"
+#include "QzUtils/ReleasePtr.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ class VRuntimeNode;
 class VEventFilterBlock final : public VPersistentBase, private VConfEventOwnerInterface
 {
 public:
-    using TEventPtr = KviNet::TReleasePtr<KviNet::IConfigEvent>;
+    using TEventPtr = TReleasePtr<KviNet::IConfigEvent>;
 
     explicit VEventFilterBlock(bool pass);
     VEventFilterBlock(VPersistency::VPersistentConstructor, int version);
@@ -43,5 +44,5 @@ private:
     std::unique_ptr<VConfigEvent> ReadEvent();
 
     std::vector<TEventPtr> mEvents;
-    KviNet::TReleasePtr<KviNet::IEventConfigurationChecker> mChecker;
+    TReleasePtr<KviNet::IEventConfigurationChecker> mChecker;
 };

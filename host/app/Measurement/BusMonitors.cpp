@@ -18,7 +18,7 @@ void VBusMonitors::DoInitMeasurement()
     mStatistics.SetSystemVariableSink({});
     mStatistics.InitMeasurement();
 
-    mClusterMonitors.resize(VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType));
+    mClusterMonitors.resize(GetFlexRayChannelCount());
     uint16_t appChannel = 0;
     for (TClusterMonitor& monitor : mClusterMonitors)
     {

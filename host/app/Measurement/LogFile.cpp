@@ -1,6 +1,6 @@
 #include "app/Measurement/LogFile.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Lifecycle/MeasurementState.h"
 #include "app/Error.h"
 

@@ -7,6 +7,7 @@
 #include "QzFrameworks/Statistics/StatisticsManager.h"
 #include "QzUtils/Format.h"
 #include "QzUtils/Numbers.h"
+#include "QzUtils/Units.h"
 #include "app/Measurement/BusMonitors.h"
 #include "app/Terminal.h"
 
@@ -117,7 +118,8 @@ void PrintClusterMonitor(uint16_t appChannel, KviNet::IFlexRayClusterMonitorData
         // What was sent on both sides is counted in the lines of A and B.
         if (record.mChannelMask == VIGeneralEvent::kSidesMask && record.mMissingCount == 0)
             continue;
-        const double lastSeconds = static_cast<double>(record.mLastReceptionTime) * VGeneralEvent::kMsgTimeUnitNS / 1e9;
+        const double lastSeconds =
+            static_cast<double>(record.mLastReceptionTime) * VGeneralEvent::kMsgTimeUnitNS / kNanosecondsPerSecond;
         terminal.PrintLine(Sprintf("  %4u %4u %4u %-4s %10u %10u %10u %10u %12u %12s", record.mSlotId,
                                    record.mBaseCycle, record.mCycleRepetition, kSides[record.mChannelMask],
                                    record.mDataValidCount, record.mNotDataValidCount, record.mNullFrameCount,

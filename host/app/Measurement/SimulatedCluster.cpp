@@ -1,10 +1,11 @@
 #include "app/Measurement/SimulatedCluster.h"
 
 #include "ANLYZ/FlexRay/Events/POCStateIdentifier.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Database/Attributes.h"
 #include "QzFrameworks/Timers/Timer.h"
 #include "QzUtils/Numbers.h"
+#include "QzUtils/Units.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 #include "app/Measurement/SimulatedPayload.h"
 
@@ -13,13 +14,11 @@
 
 namespace
 {
-constexpr int64_t kMicrosecondNS = 1000;
-constexpr int64_t kMillisecondNS = 1'000'000;
-constexpr int64_t kFirstCycleNS = 10 * kMillisecondNS;
+constexpr int64_t kFirstCycleNS = 10 * kNanosecondsPerMillisecond;
 
 // For a database that says nothing about its cluster.
-constexpr int64_t kDefaultCycleNS = 5 * kMillisecondNS;
-constexpr int64_t kDefaultSlotNS = 10 * kMicrosecondNS;
+constexpr int64_t kDefaultCycleNS = 5 * kNanosecondsPerMillisecond;
+constexpr int64_t kDefaultSlotNS = 10 * kNanosecondsPerMicrosecond;
 constexpr int64_t kDefaultBitNS = 100;
 
 constexpr uint64_t kCycleWithError = 1;
@@ -48,12 +47,13 @@ uint16_t ComputeHeaderCrc(const VIFrReceiveMsg& frame)
 {
     constexpr uint32_t kPolynomial = 0x385;
     constexpr uint32_t kInitialValue = 0x01A;
+    constexpr uint32_t kCrcMask = 0x7FF;
     const uint32_t bits = uint32_t{frame.HasFlag(kFrSync)} << 19 | uint32_t{frame.HasFlag(kFrStartup)} << 18 |
                           uint32_t{frame.mMessageId} << 7 | (frame.mByteCount + 1u) / 2;
     uint32_t crc = kInitialValue;
     for (int position = 19; position >= 0; --position)
         crc = crc << 1 ^ ((crc >> 10 ^ bits >> position) & 1 ? kPolynomial : 0);
-    return crc & 0x7FF;
+    return crc & kCrcMask;
 }
 } // namespace
 
@@ -86,10 +86,13 @@ void VSimulatedCluster::ReadTiming(const VERudIva::IDBNetwork* network)
 {
     const VERudIva::TClusterAttributes cluster = network ? network->GetCluster() : VERudIva::TClusterAttributes{};
     const auto ticksToNS = [&](uint16_t macroticks)
-    { return OrDefault(DoubleToInteger<int32_t>(macroticks * cluster.mMacrotick * kMicrosecondNS), kDefaultSlotNS); };
+    {
+        return OrDefault(DoubleToInteger<int32_t>(macroticks * cluster.mMacrotick * kNanosecondsPerMicrosecond),
+                         kDefaultSlotNS);
+    };
 
     mTiming = {.mStaticSlotCount = cluster.mNumberOfStaticSlots > 0 ? cluster.mNumberOfStaticSlots : kMaxSlotId,
-               .mCycleNS = OrDefault(cluster.mCycle * kMicrosecondNS, kDefaultCycleNS),
+               .mCycleNS = OrDefault(cluster.mCycle * kNanosecondsPerMicrosecond, kDefaultCycleNS),
                .mStaticSlotNS = ticksToNS(cluster.mStaticSlot),
                .mMinislotNS = ticksToNS(cluster.mMinislot),
                .mBitNS = cluster.mBaudRate > 0 ? kNanosecondsPerSecond / cluster.mBaudRate : kDefaultBitNS};
@@ -127,7 +130,7 @@ void VSimulatedCluster::PlayStartup()
          {Poc::kConfig, Poc::kReady, Poc::kStartupPrepare, Poc::kIntegrationListen, Poc::kInitializeSchedule,
           Poc::kIntegrationConsistencyCheck, Poc::kNormalActive})
     {
-        VIFrStatus::VCtrlData& status = Append<VIFrStatus>(timeNS += kMillisecondNS).mCtrlData;
+        VIFrStatus::VCtrlData& status = Append<VIFrStatus>(timeNS += kNanosecondsPerMillisecond).mCtrlData;
         status.mKind = VIFrStatus::kKindQv;
         status.mValue = state;
         status.mSyncState = state == Poc::kNormalActive ? VIFrStatus::kSyncedActive : VIFrStatus::kNotSynced;
@@ -201,7 +204,6 @@ int64_t VSimulatedCluster::GetFrameLengthNS(const VERudIva::IFlexRayFrame& frame
 {
     // Start and end sequences, and ten bits for each byte of header, payload and trailer.
     constexpr int64_t kSequenceBits = 13;
-    constexpr int64_t kHeaderAndTrailerBytes = 8;
-    constexpr int64_t kBitsPerByte = 10;
-    return (kSequenceBits + (kHeaderAndTrailerBytes + frame.GetByteLength()) * kBitsPerByte) * mTiming.mBitNS;
+    constexpr int64_t kBitsPerCodedByte = 10;
+    return (kSequenceBits + (kHeaderAndTrailerBytes + frame.GetByteLength()) * kBitsPerCodedByte) * mTiming.mBitNS;
 }

@@ -1,6 +1,7 @@
 #include "app/Measurement/SimulatedPayload.h"
 
 #include "QzFrameworks/Database/Attributes.h"
+#include "QzUtils/Units.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@ using namespace VERudIva;
 
 namespace
 {
-constexpr uint32_t kBitsPerByte = 8;
 constexpr uint64_t kStalePduPeriod = 4;
 
 std::span<uint8_t> Slice(std::span<uint8_t> bytes, size_t offset, size_t length)
@@ -43,7 +43,8 @@ void FillXcpFrame(const IFlexRayPDU& pdu, const TXcpTransport& transport, uint64
 {
     const bool hasCounter = transport.packetCounter.value_or(false);
     const bool hasLength = transport.concat.value_or(false);
-    const size_t alignment = static_cast<size_t>(std::clamp<int32_t>(transport.alignment.value_or(8) / 8, 1, 4));
+    const size_t alignment =
+        static_cast<size_t>(std::clamp<int32_t>(transport.alignment.value_or(kBitsPerByte) / kBitsPerByte, 1, 4));
     const size_t headerLength = (1 + hasCounter + hasLength + alignment - 1) / alignment * alignment;
     const std::span<uint8_t> packet = Slice(bytes, headerLength, pdu.GetByteLength());
     if (packet.empty())

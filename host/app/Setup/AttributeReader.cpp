@@ -1,6 +1,6 @@
 #include "app/Setup/AttributeReader.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 
 using namespace VERudIva;
 
@@ -9,7 +9,6 @@ namespace
 
 constexpr int64_t kMaxBaudRate = 10'000'000;
 constexpr int64_t kMaxCycleUs = 16'000;
-constexpr int64_t kMaxStaticSlots = 1023;
 constexpr int64_t kMaxPayloadWords = kMaxPayloadBytes / 2;
 
 constexpr TJsonChoice kMediaChoices[] = {

@@ -1,7 +1,7 @@
 #include "app/Setup/FilterReader.h"
 
 #include "ANLYZ/FlexRay/ConfigEvent/ConfigEventCreation.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Database/NetworkNames.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 #include "app/Configuration/EventFilterBlock.h"
@@ -17,8 +17,6 @@ using KviNet::IConfigEvent;
 namespace
 {
 using Creator = std::function<IConfigEvent*()>;
-
-constexpr int32_t kEitherSide = -1;
 
 struct TCycles
 {

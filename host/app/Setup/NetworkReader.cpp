@@ -1,6 +1,7 @@
 #include "app/Setup/NetworkReader.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
+#include "QzUtils/Units.h"
 #include "app/Setup/AttributeReader.h"
 #include "app/Setup/SignalReader.h"
 
@@ -16,7 +17,7 @@ namespace
 constexpr int32_t kMaxSendType = 9;
 
 /// The bits of a payload that are spoken for, counted as update bits are.
-using TPayloadBits = std::bitset<kMaxPayloadBytes * 8>;
+using TPayloadBits = std::bitset<kMaxPayloadBytes * kBitsPerByte>;
 
 bool Claim(TPayloadBits& used, uint32_t firstBit, uint32_t count)
 {
@@ -173,15 +174,15 @@ private:
         TPlacementDescription placement{.mPdu = mPduNames.Refer(object.Get("name"))};
         uint32_t offset = 0;
         object.Read("offset", offset, 0, kMaxPayloadBytes - 1);
-        placement.mStartBit = offset * 8;
+        placement.mStartBit = offset * kBitsPerByte;
 
         const uint32_t length = mPduLengths.at(placement.mPdu);
         if (offset + length > frameLength)
             object.Fail("the PDU does not fit into the frame");
-        object.Read("updateBit", placement.mUpdateBit, 0, frameLength * 8 - 1);
+        object.Read("updateBit", placement.mUpdateBit, 0, frameLength * kBitsPerByte - 1);
         object.RejectUnknownKeys();
 
-        if (!Claim(used, placement.mStartBit, length * 8) ||
+        if (!Claim(used, placement.mStartBit, length * kBitsPerByte) ||
             (placement.mUpdateBit != kNoUpdateBit && !Claim(used, placement.mUpdateBit, 1)))
             object.Fail("overlaps a PDU or an update bit");
         return placement;

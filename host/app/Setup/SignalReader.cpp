@@ -1,7 +1,8 @@
 #include "app/Setup/SignalReader.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Database/DbSignal.h"
+#include "QzUtils/Units.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ TSignalDescription ReadSignal(const VJsonValue& value, uint32_t byteLength, cons
 {
     VJsonObject object(value);
     TSignalDescription signal{.mName = names.Add(object.Get("name"))};
-    signal.mStartBit = object.Get("startBit").AsInteger(0, kMaxPayloadBytes * 8 - 1);
+    signal.mStartBit = object.Get("startBit").AsInteger(0, kMaxPayloadBytes * kBitsPerByte - 1);
     signal.mBitLength = object.Get("bits").AsInteger(1, kMaxBits);
     object.Read("byteOrder", signal.mbBigEndian, kByteOrders);
     object.Read("signed", signal.mbSigned);

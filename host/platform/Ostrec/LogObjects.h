@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -131,7 +133,7 @@ struct TLogFlexRayFrame
     uint16_t mPduOffset = 0;
     uint16_t mFrameCarrierSlot = 0; ///< the carrier-slot field of a frame's record
     uint8_t mReservedTail[26] = {};
-    uint8_t mData[254] = {};
+    uint8_t mData[kMaxPayloadBytes] = {};
 };
 static_assert(offsetof(TLogFlexRayFrame, mPduCarrierSlot) == 84);
 static_assert(offsetof(TLogFlexRayFrame, mData) == TLogFlexRayFrame::kSizeWithoutData);

@@ -37,7 +37,6 @@ public:
     void Clear() { mValue = std::monostate{}; }
 
     // A number is taken only by a variant that is empty or already of its type.
-    void SetLong(int32_t value) { SetNumber(value); }
     void SetULong(uint32_t value) { SetNumber(value); }
     void SetLongLong(int64_t value) { SetNumber(value); }
     void SetDouble(double value) { SetNumber(value); }

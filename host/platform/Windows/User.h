@@ -13,7 +13,6 @@ inline constexpr int IDNO = 7;
 
 // Styles of a message box.
 inline constexpr uint32_t MB_OK = 0x0;
-inline constexpr uint32_t MB_OKCANCEL = 0x1;
 inline constexpr uint32_t MB_YESNO = 0x4;
 inline constexpr uint32_t MB_ICONERROR = 0x10;
 inline constexpr uint32_t MB_ICONQUESTION = 0x20;

@@ -1,8 +1,8 @@
 #include "ANLYZ/CHIPCFG/FibexTransfer.h"
 
 #include "ANLYZ/FlexRay/ChipConfig/FibexCCParams.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/TDMACalculator/FlexRayTDMACalculator.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 
 #include <cmath>
 

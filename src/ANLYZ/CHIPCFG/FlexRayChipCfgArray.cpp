@@ -1,8 +1,8 @@
 #include "ANLYZ/CHIPCFG/FlexRayChipCfgArray.h"
 
 #include "ANLYZ/CHIPCFG/FrStructMemory.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 
 using namespace FrStructMemory;
 using namespace VNsFlexRay;

@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/FlexRayAnlyzConfig.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzUtils/Ini.h"
 
 #include <algorithm>

@@ -8,10 +8,10 @@ using namespace VERudIva;
 namespace
 {
 
-class DbLibUtils : public HostTest
+class DbLibUtilsTest : public HostTest
 {
 public:
-    DbLibUtils()
+    DbLibUtilsTest()
     {
         gDBLibManager.Load({
             {.mName = "Foreign", .mFrames = {{.mName = "F", .mSlots = {{1}}}}, .mbFibexPlus = true, .mbFlexRay = false},
@@ -37,7 +37,7 @@ public:
 
 } // namespace
 
-TEST_F(DbLibUtils, FiltersByChannelAndBusType)
+TEST_F(DbLibUtilsTest, FiltersByChannelAndBusType)
 {
     EXPECT_EQ(NamesOf(MakeFilteredDbObjectRange(1)), (Texts{"One", "Two"}));
     EXPECT_EQ(NamesOf(MakeFilteredDbObjectRange(2)), Texts{"Two"});
@@ -53,7 +53,7 @@ TEST_F(DbLibUtils, FiltersByChannelAndBusType)
     EXPECT_EQ(NamesOf(MakeNetworkRange()), (Texts{"One", "Two"}));
 }
 
-TEST_F(DbLibUtils, AChannelAbove64IsARangeErrorExceptForTheNetworkRange)
+TEST_F(DbLibUtilsTest, AChannelAbove64IsARangeErrorExceptForTheNetworkRange)
 {
     try
     {
@@ -67,7 +67,7 @@ TEST_F(DbLibUtils, AChannelAbove64IsARangeErrorExceptForTheNetworkRange)
     EXPECT_TRUE(MakeNetworkRange(65).empty());
 }
 
-TEST_F(DbLibUtils, AFilterFallsBackOnItsSecondMapAndReportsHavingNone)
+TEST_F(DbLibUtilsTest, AFilterFallsBackOnItsSecondMapAndReportsHavingNone)
 {
     const IDBNetwork* network = gDBLibManager.GetDBNetwork("One");
     const VDBLibManagerBase::TMappings none;
@@ -78,7 +78,7 @@ TEST_F(DbLibUtils, AFilterFallsBackOnItsSecondMapAndReportsHavingNone)
     EXPECT_EQ(TakeAssertions(), Texts{"0"});
 }
 
-TEST_F(DbLibUtils, WalksTheMappedChannelsUpToTheLast)
+TEST_F(DbLibUtilsTest, WalksTheMappedChannelsUpToTheLast)
 {
     const AppChannelMapping& mapping = gDBLibManager.GetAppChannelMapping("One");
     std::vector<uint16_t> channels;
@@ -90,7 +90,7 @@ TEST_F(DbLibUtils, WalksTheMappedChannelsUpToTheLast)
     EXPECT_EQ(TakeAssertions(), Texts{"nr > 0 && nr <= mMapping.mChannels.size()"});
 }
 
-TEST_F(DbLibUtils, FindsObjectsByNameAndSender)
+TEST_F(DbLibUtilsTest, FindsObjectsByNameAndSender)
 {
     const auto frames = gDBLibManager.GetDBNetwork("One")->GetFrames();
     EXPECT_EQ(FindDbFrameByName("F", nullptr, "One"), frames[0]);
@@ -106,7 +106,7 @@ TEST_F(DbLibUtils, FindsObjectsByNameAndSender)
     EXPECT_EQ(FindDbPduByName("P", "N2", "Two"), nullptr);
 }
 
-TEST_F(DbLibUtils, TheFirstNetworkOfTheChannelAnswersALookupByNumbers)
+TEST_F(DbLibUtilsTest, TheFirstNetworkOfTheChannelAnswersALookupByNumbers)
 {
     EXPECT_EQ(FindFrameTriggering(1, 0, 1, 1, MakeNetworkRange(1))->GetName(), "F");
     EXPECT_EQ(FindFrameTriggering(1, 0, 1, 1, MakeNetworkRange(2))->GetName(), "G");
@@ -116,7 +116,7 @@ TEST_F(DbLibUtils, TheFirstNetworkOfTheChannelAnswersALookupByNumbers)
     EXPECT_EQ(FindPduById(2050, MakeNetworkRange(64)), nullptr);
 }
 
-TEST_F(DbLibUtils, ObjectTestsAnswerNeutrallyForNullAndOtherKinds)
+TEST_F(DbLibUtilsTest, ObjectTestsAnswerNeutrallyForNullAndOtherKinds)
 {
     const IDBNetwork* one = gDBLibManager.GetDBNetwork("One");
     const IDBNetwork* two = gDBLibManager.GetDBNetwork("Two");

@@ -35,3 +35,9 @@ private:
     uint16_t mConfiguredChannels = 0;
     uint64_t mInactiveChannels = 0;
 };
+
+/// The number of configured FlexRay application channels.
+inline uint16_t GetFlexRayChannelCount()
+{
+    return VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType);
+}

@@ -15,18 +15,6 @@ class IEventProcessor;
 namespace KviNet
 {
 
-/// Owns an object that is freed through its Release().
-struct TReleaser
-{
-    template <class T>
-    void operator()(T* object) const
-    {
-        object->Release();
-    }
-};
-template <class T>
-using TReleasePtr = std::unique_ptr<T, TReleaser>;
-
 class IConfigEvent
 {
 public:

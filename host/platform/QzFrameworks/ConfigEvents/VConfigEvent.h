@@ -183,7 +183,6 @@ public:
     void SetOwner(VConfEventOwnerInterface* owner) { mOwner = owner; }
 
     void AddValueAdapter(IConfigEventValueAdapter* adapter) { mValueAdapters.Add(adapter); }
-    void RemoveValueAdapter(const IConfigEventValueAdapter* adapter) { mValueAdapters.Remove(adapter); }
     void NotifyDbChangeToValueAdapters(bool objectExists) const;
 
 protected:

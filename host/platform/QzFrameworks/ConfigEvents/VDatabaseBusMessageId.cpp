@@ -12,16 +12,12 @@ using namespace VERudIva;
 namespace
 {
 
-constexpr uint32_t kFirstPduId = 2048;
-constexpr int32_t kCycleCount = 64;
-
 std::vector<const IDBNetwork*> GetNetworksOf(uint16_t channel)
 {
     std::vector<const IDBNetwork*> networks;
     for (const IDBNetwork* network : gDBLibManager.GetNetworks())
     {
-        const bool isMapped = channel >= 1 && channel <= AppChannelMapping::kChannelCount &&
-                              gDBLibManager.GetAppChannelMapping(network).Test(channel);
+        const bool isMapped = gDBLibManager.GetAppChannelMapping(network).Contains(channel);
         if (network->IsKindOf(kKindNetwork) && (isMapped || channel == kAnyAppChannel))
             networks.push_back(network);
     }
@@ -69,7 +65,7 @@ void VDatabaseBusMessageId::NotifyDBChange()
 
 void VDatabaseBusMessageId::SetId(uint32_t id)
 {
-    SetFrIdFromCache(id, kAnyCycle, 1, kAnySide);
+    SetFrIdFromCache(id, kAnyCycle, 1, kEitherSide);
 }
 
 void VDatabaseBusMessageId::SetChannel(uint16_t channel)
@@ -132,7 +128,7 @@ void VDatabaseBusMessageId::SetFrIdFromCache(uint32_t id, int32_t baseCycle, int
 bool VDatabaseBusMessageId::OccursIn(const VIFrReceiveMsg& record) const
 {
     return DenotesPdu() || ((mBaseCycle == kAnyCycle || record.mCycle % std::max(mRepetition, 1) == mBaseCycle) &&
-                            (mChannelMask == kAnySide || (mChannelMask & record.GetSides()) != 0));
+                            (mChannelMask == kEitherSide || (mChannelMask & record.GetSides()) != 0));
 }
 
 bool VDatabaseBusMessageId::DenotesPdu() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/ConfigEvents/VConfigBusObject.h"
 #include "QzFrameworks/ConfigEvents/VNotifiableObject.h"
 
@@ -48,7 +49,6 @@ public:
 
 private:
     static constexpr int32_t kAnyCycle = -1;
-    static constexpr int32_t kAnySide = -1;
 
     bool DenotesPdu() const;
     bool Fits(const VERudIva::IFrameOrPDU& object) const;
@@ -59,7 +59,7 @@ private:
     uint32_t mId;
     int32_t mBaseCycle;
     int32_t mRepetition;
-    int32_t mChannelMask = kAnySide;
+    int32_t mChannelMask = kEitherSide;
     const VERudIva::IFrameOrPDU* mObject = nullptr;
     std::string mName;
     std::string mNodeName;

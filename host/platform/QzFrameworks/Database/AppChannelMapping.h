@@ -14,6 +14,8 @@ struct AppChannelMapping
     void AddChannel(uint32_t channel);
     /// Throws std::out_of_range for a channel outside 1 to 64.
     bool Test(uint32_t channel) const;
+    /// False for a channel outside 1 to 64.
+    bool Contains(uint32_t channel) const { return channel >= 1 && channel <= kChannelCount && Test(channel); }
     /// The one channel of the mapping, with its bus type; channel 0 when it has none, the wildcard when several.
     VAppChannel GetAppChannel() const;
 

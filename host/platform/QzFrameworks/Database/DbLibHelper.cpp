@@ -10,8 +10,7 @@ std::map<uint16_t, std::string> sChosenDatabases;
 bool IsOnChannel(const VERudIva::IDBNetwork* network, uint16_t appChannel)
 {
     const AppChannelMapping& mapping = gDBLibManager.GetAppChannelMapping(network);
-    return mapping.mBusType == kFlexRayBusType && appChannel >= 1 && appChannel <= AppChannelMapping::kChannelCount &&
-           mapping.Test(appChannel);
+    return mapping.mBusType == kFlexRayBusType && mapping.Contains(appChannel);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "QzFrameworks/Database/DbSignal.h"
 
+#include "QzUtils/Units.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -33,7 +35,7 @@ size_t VDbSignal::PositionOfBit(uint32_t significance) const
 
 size_t VDbSignal::GetLastByte() const
 {
-    return PositionOfBit(mDescription.mbBigEndian ? 0 : mDescription.mBitLength - 1) / 8;
+    return PositionOfBit(mDescription.mbBigEndian ? 0 : mDescription.mBitLength - 1) / kBitsPerByte;
 }
 
 bool VDbSignal::IsActive(std::span<const uint8_t> data) const
@@ -54,7 +56,7 @@ std::optional<int64_t> VDbSignal::GetRawValue(std::span<const uint8_t> data) con
     for (uint32_t bit = 0; bit < mDescription.mBitLength; ++bit)
     {
         const size_t position = PositionOfBit(bit);
-        value |= (uint64_t{data[position / 8]} >> position % 8 & 1) << bit;
+        value |= (uint64_t{data[position / kBitsPerByte]} >> position % kBitsPerByte & 1) << bit;
     }
     const uint32_t unused = mDescription.mbSigned ? kMaxBitLength - mDescription.mBitLength : 0;
     return static_cast<int64_t>(value << unused) >> unused;
@@ -68,8 +70,8 @@ bool VDbSignal::SetRawValue(std::span<uint8_t> data, int64_t raw) const
     for (uint32_t bit = 0; bit < mDescription.mBitLength; ++bit)
     {
         const size_t position = PositionOfBit(bit);
-        const unsigned mask = 1U << position % 8;
-        uint8_t& byte = data[position / 8];
+        const unsigned mask = 1U << position % kBitsPerByte;
+        uint8_t& byte = data[position / kBitsPerByte];
         byte = static_cast<uint8_t>((raw >> bit & 1) ? byte | mask : byte & ~mask);
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QzFrameworks/Database/NetworkDescription.h"
+#include "QzUtils/Units.h"
 
 class VDbSignal final : public VERudIva::IDBSignal
 {
@@ -14,8 +15,7 @@ public:
     const std::string& GetUnit() const override { return mDescription.mUnit; }
     const std::string& GetComment() const override { return mDescription.mComment; }
     uint32_t GetStartBit() const override { return mDescription.mStartBit; }
-    uint32_t GetBitLength() const override { return mDescription.mBitLength; }
-    size_t GetFirstByte() const override { return mDescription.mStartBit / 8; }
+    size_t GetFirstByte() const override { return mDescription.mStartBit / kBitsPerByte; }
     size_t GetLastByte() const override;
     bool IsSigned() const override { return mDescription.mbSigned; }
     bool IsMultiplexor() const override { return mDescription.mbMultiplexor; }

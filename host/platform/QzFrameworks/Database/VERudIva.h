@@ -99,7 +99,6 @@ public:
     virtual const std::string& GetUnit() const = 0;
     virtual const std::string& GetComment() const = 0;
     virtual uint32_t GetStartBit() const = 0;
-    virtual uint32_t GetBitLength() const = 0;
     virtual size_t GetFirstByte() const = 0;
     virtual size_t GetLastByte() const = 0;
     virtual bool IsSigned() const = 0;

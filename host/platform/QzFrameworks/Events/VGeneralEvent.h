@@ -6,6 +6,7 @@
 #include "QzFrameworks/Events/VEventClone.h"
 #include "QzFrameworks/Events/VIGeneralEvent.h"
 #include "QzFrameworks/Trace/ITraceLine.h"
+#include "QzUtils/Units.h"
 
 #include <span>
 #include <string>
@@ -69,7 +70,7 @@ public:
     int64_t GetMsgTimeNS() const { return mRecord->mTimeNS; }
     int64_t GetMsgTime() const { return ToMsgTime(GetMsgTimeNS()); }
     /// In seconds.
-    double GetFloatMsgTime() const { return static_cast<double>(GetMsgTimeNS()) / 1e9; }
+    double GetFloatMsgTime() const { return NanosecondsToSeconds(GetMsgTimeNS()); }
 
     /// Empty when the event has none. Valid until the PDU layer is asked about another event.
     const VPDUDescription& GetPDUDescription() const { return DoGetPDUDescription(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/VIGeneralEvent.h"
 
 #include <span>
@@ -71,7 +72,7 @@ struct VIFrReceiveMsgHeader : VIGeneralEvent
 /// never the whole struct.
 struct VIFrReceiveMsg : VIFrReceiveMsgHeader
 {
-    static constexpr size_t kMaxPayload = 254;
+    static constexpr size_t kMaxPayload = kMaxPayloadBytes;
 
     VIFrReceiveMsgHeader& GetHeader() { return *this; }
     const VIFrReceiveMsgHeader& GetHeader() const { return *this; }

@@ -17,8 +17,7 @@ public:
         const int32_t own = event.Get(VConfigEventMetaType::sChannel).AsLong();
         const int32_t current = own == kAnyAppChannel ? kWildcardIndex : own;
         // The event's channel is listed even when it is no longer configured.
-        const int32_t last =
-            std::max<int32_t>(VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType), current);
+        const int32_t last = std::max<int32_t>(GetFlexRayChannelCount(), current);
 
         texts = {"*"};
         for (int32_t channel = 1; channel <= last; ++channel)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
+
 #include <boost/type_traits/integral_constant.hpp>
 
 #include <cstddef>
@@ -21,7 +23,7 @@ struct mizuFlexRayEvent_t
     uint16_t mAppChannel = 0;
     uint16_t mPayloadWords = 0;
     uint8_t mRuntime2[2] = {};
-    uint8_t mData[254] = {};
+    uint8_t mData[kMaxPayloadBytes] = {};
     uint16_t mSlot = 0;
     uint8_t mCycle = 0;
     uint8_t mBaseCycle = 0;
@@ -75,7 +77,7 @@ struct mizuFlexPDU
     uint8_t mRuntime1[256] = {};
     uint8_t mAppChannel = 0;
     uint8_t mRuntime2[2] = {};
-    uint8_t mData[254] = {};
+    uint8_t mData[kMaxPayloadBytes] = {};
 };
 
 /// What a script can learn of a channel's cluster. The host fills it.

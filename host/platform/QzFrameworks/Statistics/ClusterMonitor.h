@@ -1,8 +1,9 @@
 #pragma once
 
+#include "QzUtils/ReleasePtr.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 class VFrEventBase;
 template <class TEvent>
@@ -59,11 +60,7 @@ public:
     /// Destroys the object.
     virtual void Release() = 0;
 
-    struct TReleaser
-    {
-        void operator()(IFlexRayClusterMonitorDataAccumulator* accumulator) const { accumulator->Release(); }
-    };
-    using Ptr = std::unique_ptr<IFlexRayClusterMonitorDataAccumulator, TReleaser>;
+    using Ptr = TReleasePtr<IFlexRayClusterMonitorDataAccumulator>;
 
 protected:
     ~IFlexRayClusterMonitorDataAccumulator() = default;

@@ -68,7 +68,6 @@ public:
     virtual void UpdateChannel(int32_t channel) = 0;
 
     const std::string& GetBusName() const { return mBusName; }
-    const std::vector<std::string>& GetItemTitles() const { return mItemTitles; }
     int32_t GetItemCount() const { return mItemCount; }
     /// The number of rows.
     int32_t GetChannelCount() const { return mRowCount; }

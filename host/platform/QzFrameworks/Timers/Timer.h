@@ -5,8 +5,6 @@
 
 class VTimeMgr;
 
-inline constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
-
 /// The branch of the measurement setup that a timer belongs to.
 using VBranch = int32_t;
 inline constexpr VBranch kPreRamificationBranch = 0;

@@ -53,7 +53,6 @@ public:
     virtual ~VEventFilter() = default;
     virtual bool IsAvailable() const = 0;
 
-    size_t GetElementCount() const { return mElements.size(); }
     /// False for an index that the filter lacks.
     bool IsElementEnabled(size_t index) const { return index < mElements.size() && mElements[index].mbEnabled; }
     /// Whether the filter keeps its library loaded.

@@ -1,6 +1,7 @@
 #include "QzFrameworks/Trace/TraceString.h"
 
 #include "QzUtils/Format.h"
+#include "QzUtils/Units.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ VTraceString PrepareBuff(std::span<char> buffer)
 
 void printTimeNew(VTraceString& text, int64_t timeNS)
 {
-    text << Sprintf("%11s ", FormatTime(static_cast<double>(timeNS) / 1e9));
+    text << Sprintf("%11s ", FormatTime(NanosecondsToSeconds(timeNS)));
 }
 
 std::string FormatTime(double seconds)

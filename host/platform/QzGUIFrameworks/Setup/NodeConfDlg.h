@@ -30,7 +30,6 @@ public:
 
     VProgrammedNode& GetNode() const { return mNode; }
     uint32_t GetTemplateId() const { return mTemplateId; }
-    uint32_t GetPageFlags() const { return mPageFlags; }
 
 protected:
     VNodeConfDlg(VProgrammedNode& node, uint32_t templateId) : mNode(node), mTemplateId(templateId) {}

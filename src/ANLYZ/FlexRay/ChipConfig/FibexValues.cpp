@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/ChipConfig/FibexValues.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Database/Attributes.h"
 #include "QzFrameworks/Database/VERudIva.h"
 #include "QzUtils/Tokens.h"

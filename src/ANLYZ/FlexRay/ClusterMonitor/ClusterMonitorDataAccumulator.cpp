@@ -1,12 +1,13 @@
 #include "ANLYZ/FlexRay/ClusterMonitor/ClusterMonitorDataAccumulator.h"
 
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCache.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Database/Attributes.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "QzUtils/Numbers.h"
+#include "QzUtils/Units.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 
 #include <cstdlib>
@@ -16,7 +17,6 @@ namespace
 {
 /// One second in the unit of `GetMsgTime`.
 constexpr int64_t kRateInterval = 100'000;
-constexpr int64_t kNanosecondsPerMicrosecond = 1000;
 
 /// The times of a log can be anything; the difference wraps and never overflows.
 int64_t TimeBetween(int64_t earlier, int64_t later)
@@ -130,7 +130,7 @@ uint32_t VFlexRayClusterMonitorDataAccumulator::SetAppChannel(uint16_t appChanne
 
 void VFlexRayClusterMonitorDataAccumulator::ReadChannelTiming()
 {
-    if (VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType) < mState.mAppChannel)
+    if (GetFlexRayChannelCount() < mState.mAppChannel)
         return;
     if (const auto parameters = FindChannelParameters(mState.mAppChannel))
     {

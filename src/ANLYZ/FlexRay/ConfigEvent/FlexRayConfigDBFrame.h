@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ANLYZ/FlexRay/ConfigEvent/FlexRayConfigDBObject.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 
 #include <vector>
 

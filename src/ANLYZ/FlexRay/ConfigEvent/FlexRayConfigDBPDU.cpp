@@ -91,7 +91,7 @@ bool VFlexRayConfigDBPDU::SetName(const std::string& qualifiedName, const std::s
 
 int32_t VFlexRayConfigDBPDU::GetChannelMask() const
 {
-    return mObject ? static_cast<int32_t>(mObject->GetChannelMask()) : VNsFlexRay::kEitherSide;
+    return mObject ? static_cast<int32_t>(mObject->GetChannelMask()) : kEitherSide;
 }
 
 void VFlexRayConfigDBPDU::OnObjectLost()

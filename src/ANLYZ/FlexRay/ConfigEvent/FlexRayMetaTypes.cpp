@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/ConfigEvent/FlexRayMetaTypes.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/ConfigEvents/VConfigBusEvent.h"
 #include "QzFrameworks/Trace/TraceString.h"
 

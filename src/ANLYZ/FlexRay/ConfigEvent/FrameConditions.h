@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/ConfigEvents/MetaTypes.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 
@@ -11,7 +11,6 @@ namespace VNsFlexRay
 
 /// The third value of a condition on a flag, beside 0 (clear) and 1 (set).
 inline constexpr int32_t kDontCare = -1;
-inline constexpr int32_t kEitherSide = -1;
 inline constexpr int32_t kAnyServiceType = -1;
 inline constexpr int32_t kAnyFrameState = 0xFFFF;
 

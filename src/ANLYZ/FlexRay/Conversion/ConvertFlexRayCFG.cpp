@@ -31,11 +31,6 @@ constexpr const char* kReportedChanges[] = {
     "The number of active FlexRay clusters (formerly named 'channels') has been set to 1.",
 };
 
-uint16_t ConfiguredChannels()
-{
-    return VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType);
-}
-
 void WriteReportLine(std::initializer_list<std::string_view> texts)
 {
     WriteOutput(Severity::kInformation, "### ");
@@ -59,7 +54,7 @@ bool ConvertChannelsToCluster()
 {
     bool changed = SetupConversion::ConvertMeasurementSetup();
     changed |= SetupConversion::ConvertSimulationSetup();
-    if (ConfiguredChannels() > 1)
+    if (GetFlexRayChannelCount() > 1)
     {
         VMBBusSystemMgr::Instance().SetConfiguredChannels(kFlexRayBusType, 1);
         changed = true;
@@ -99,7 +94,7 @@ bool VConvertFlexRayCFG::ConvertOldFlexRayCFG()
     bool changed = version < kFirstClusterVersion && ConvertChannelsToCluster();
 
     IFlexRayChipConfigContainer* container = QzModules::GetChipConfigContainer();
-    const uint16_t channels = container ? ConfiguredChannels() : 0;
+    const uint16_t channels = container ? GetFlexRayChannelCount() : 0;
     for (uint16_t channel = 1; channel <= channels; ++channel)
         container->ReinitializeChannel(channel);
 

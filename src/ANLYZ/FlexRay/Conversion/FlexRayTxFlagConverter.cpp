@@ -29,7 +29,7 @@ int32_t VFlexRayTxFlagConverter::ConvertTxFlag(int32_t storedFlag)
 
 void VFlexRayTxFlagConverter::OnConfigurationOpened(bool)
 {
-    if (mStoredFlag == 0 && VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType) > 0)
+    if (mStoredFlag == 0 && GetFlexRayChannelCount() > 0)
         PrintNotification();
 }
 

@@ -80,7 +80,7 @@ void VFrameStateMapper::OnConfigurationOpened(bool)
 
 int32_t VFrameStateMapper::GetHardwareType(int32_t appChannel)
 {
-    if (VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType) == 1)
+    if (GetFlexRayChannelCount() == 1)
         appChannel = 1;
     const IFlexRayChipConfigContainer* container = QzModules::GetChipConfigContainer();
     if (!container || appChannel == kAnyAppChannel)

@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/Conversion/SetupConversion.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/PERSMSG/ConfigFlexRayMessageRange.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/ConfigEvents/VDatabaseBusMessageId.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 #include "QzFrameworks/Modules/BlocksCallbacks.h"

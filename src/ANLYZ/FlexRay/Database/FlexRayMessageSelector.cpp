@@ -1,8 +1,8 @@
 #include "ANLYZ/FlexRay/Database/FlexRayMessageSelector.h"
 
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCache.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Database/VSymbolListItem.h"
 #include "QzUtils/Format.h"
 #include "QzUtils/Tokens.h"

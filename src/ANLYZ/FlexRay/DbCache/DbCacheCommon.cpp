@@ -13,15 +13,10 @@ VCycleSet::VCycleSet(uint32_t baseCycle, uint32_t repetition) : mBits(0)
         mBits |= uint64_t{1} << cycle;
 }
 
-uint16_t GetConfiguredChannels()
-{
-    return VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType);
-}
-
 VChannelValues ReadStaticSlotCounts()
 {
     VChannelValues counts;
-    for (uint16_t channel = 1; channel <= GetConfiguredChannels(); ++channel)
+    for (uint16_t channel = 1; channel <= GetFlexRayChannelCount(); ++channel)
     {
         if (const auto parameters = FindChannelParameters(channel))
             counts.Set(channel, parameters->Get<ParamId::gNumberOfStaticSlots>());

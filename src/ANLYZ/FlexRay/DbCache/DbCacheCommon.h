@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 
 #include <array>
 #include <bit>
@@ -90,8 +90,6 @@ public:
 private:
     std::array<uint32_t, kMaxFlexRayChannels> mValues{};
 };
-
-uint16_t GetConfiguredChannels();
 
 /// From the chip configurations of the configured channels; 0 where there is none.
 VChannelValues ReadStaticSlotCounts();

@@ -1,6 +1,7 @@
 #include "ANLYZ/FlexRay/DbCache/DbCacheTables.h"
 
 #include "QzFrameworks/Database/VERudIva.h"
+#include "QzUtils/Units.h"
 
 #include <limits>
 
@@ -9,7 +10,6 @@ using namespace VERudIva;
 
 namespace
 {
-constexpr uint32_t kBitsPerByte = 8;
 constexpr uint32_t kLastPduId = std::numeric_limits<decltype(VIFrReceiveMsg::mMessageId)>::max();
 constexpr size_t kReservedFrameRecords = 64;
 
@@ -17,7 +17,8 @@ bool FitsItsFrame(const TPduPlacement& placement)
 {
     const uint64_t frameLength = placement.mFrame->GetByteLength();
     const uint64_t end = uint64_t{placement.mStartBit / kBitsPerByte} + placement.mPdu->GetByteLength();
-    return end <= frameLength && (placement.mUpdateBit < 0 || placement.mUpdateBit / kBitsPerByte < frameLength);
+    return end <= frameLength &&
+           (placement.mUpdateBit < 0 || std::cmp_less(placement.mUpdateBit / kBitsPerByte, frameLength));
 }
 
 TDbCachePduLayout MakeLayout(const TPduPlacement& placement, int32_t pduIndex)
@@ -25,7 +26,7 @@ TDbCachePduLayout MakeLayout(const TPduPlacement& placement, int32_t pduIndex)
     const bool hasUpdateBit = placement.mUpdateBit >= 0;
     return {
         .mPduRecordIndex = pduIndex,
-        .mUpdateBitByte = hasUpdateBit ? static_cast<int32_t>(placement.mUpdateBit / kBitsPerByte) : kNoUpdateBit,
+        .mUpdateBitByte = hasUpdateBit ? placement.mUpdateBit / kBitsPerByte : kNoUpdateBit,
         .mLength = placement.mPdu->GetByteLength(),
         .mOffset = placement.mStartBit / kBitsPerByte,
         .mPduId = static_cast<uint16_t>(placement.mPdu->GetId()),

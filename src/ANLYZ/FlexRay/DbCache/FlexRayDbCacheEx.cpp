@@ -1,6 +1,7 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
 
 #include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
 #include "QzUtils/Ini.h"
 #include "VERudIvaUtils/DbLibUtils.h"
@@ -35,7 +36,7 @@ VFlexRayDbCacheEx::~VFlexRayDbCacheEx()
 
 void VFlexRayDbCacheEx::OnGlobalOptionChanged()
 {
-    if (GetConfiguredChannels() != mChannelCount)
+    if (GetFlexRayChannelCount() != mChannelCount)
         Rebuild();
 }
 
@@ -63,7 +64,7 @@ void VFlexRayDbCacheEx::Rebuild()
 {
     Clear();
     mDataFill = QzModules::GetMainCallbacks().GetCurrentConfiguration().mDefaultDataFill > 0 ? 0xFF : 0;
-    mChannelCount = GetConfiguredChannels();
+    mChannelCount = GetFlexRayChannelCount();
     mTables.Reset(mChannelCount, mDataFill);
     if (mChannelCount == 0)
         return;

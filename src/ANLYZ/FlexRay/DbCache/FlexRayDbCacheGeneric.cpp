@@ -2,6 +2,7 @@
 
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 
@@ -120,7 +121,7 @@ void VFlexRayDbCacheGeneric::AddTriggering(int32_t slot, uint32_t baseCycle, uin
 
 void VFlexRayDbCacheGeneric::OnGlobalOptionChanged()
 {
-    if (GetConfiguredChannels() != mChannelCount)
+    if (GetFlexRayChannelCount() != mChannelCount)
         Rebuild();
 }
 
@@ -139,7 +140,7 @@ void VFlexRayDbCacheGeneric::Clear(bool force)
 
 void VFlexRayDbCacheGeneric::Rebuild()
 {
-    mChannelCount = GetConfiguredChannels();
+    mChannelCount = GetFlexRayChannelCount();
     const bool fill = IsGeneric() && mChannelCount > 0;
     Clear(fill && mbFirstRebuildPending);
     if (!fill)

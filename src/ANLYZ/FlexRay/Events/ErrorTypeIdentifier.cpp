@@ -1,8 +1,8 @@
 #include "ANLYZ/FlexRay/Events/ErrorTypeIdentifier.h"
 
 #include "ANLYZ/FlexRay/Events/ErrorCodes.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/FlexRayRecords.h"
 
 namespace

@@ -6,6 +6,7 @@
 #include "QzFrameworks/Trace/TraceProtocols.h"
 #include "QzGUIFrameworks/Chain/VRuntimeHookBase.h"
 #include "QzGUIFrameworks/Setup/SimulationSetup.h"
+#include "QzUtils/Units.h"
 
 namespace
 {
@@ -20,7 +21,7 @@ VBool VFrEventBase::GetItem(TraceColumn column, VTraceControlLineItem& item) con
     switch (column)
     {
     case TraceColumn::kSecondTime:
-        return item.SetText(FormatTime(static_cast<double>(GetRecord()->mSecondTimeNS) / 1e9));
+        return item.SetText(FormatTime(NanosecondsToSeconds(GetRecord()->mSecondTimeNS)));
     case TraceColumn::kBusName:
         return item.SetText(SSGetBusName(GetAppChannel()));
     default:

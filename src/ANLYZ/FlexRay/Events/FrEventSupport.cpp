@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/Events/FrEventSupport.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Modules/WindowsCallbacks.h"
 #include "QzFrameworks/Trace/TraceProtocols.h"
 

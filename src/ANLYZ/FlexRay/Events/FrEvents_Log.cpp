@@ -2,8 +2,8 @@
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
 #include "ANLYZ/FlexRay/Events/FrStartCycle.h"
 #include "ANLYZ/FlexRay/Events/FrStatus.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "Ostrec/LogWriter.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 
 #include <algorithm>
 

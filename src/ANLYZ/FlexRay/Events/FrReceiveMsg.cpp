@@ -2,7 +2,7 @@
 
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCache.h"
 #include "ANLYZ/FlexRay/Events/FrEventSupport.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Database/VERudIva.h"
 #include "QzFrameworks/Database/VSymbolListItem.h"
 #include "QzFrameworks/Events/EventConsumers.h"

@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/Events/FrEventSupport.h"
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Lifecycle/MeasurementState.h"
 #include "QzFrameworks/Trace/TraceLineDatabaseUtility.h"
 #include "QzFrameworks/Trace/TraceProtocols.h"

@@ -9,6 +9,7 @@
 #include "QzFrameworks/Trace/TraceProtocols.h"
 #include "QzUtils/Format.h"
 #include "QzUtils/Resources.h"
+#include "QzUtils/Units.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 
 #include <algorithm>
@@ -189,7 +190,8 @@ VBool VFrReceiveMsgBase::GetItem(TraceColumn column, TItem& item) const
     case TraceColumn::kStartOfFrame:
         if (!measured)
             return item.SetNoItem();
-        return item.SetText(FormatTime((static_cast<double>(msg.mTimeNS) - msg.mFrameLengthNS) / 1e9));
+        return item.SetText(
+            FormatTime((static_cast<double>(msg.mTimeNS) - msg.mFrameLengthNS) / kNanosecondsPerSecond));
     case TraceColumn::kFrameCrc:
         return measured ? item.SetInteger(GetFrameCRC()) : item.SetNoItem();
     case TraceColumn::kSpy:

@@ -3,9 +3,10 @@
 #include "ANLYZ/FlexRay/Events/FrEventSupport.h"
 #include "ANLYZ/FlexRay/Events/POCStateIdentifier.h"
 #include "ANLYZ/FlexRay/Events/TraceTexts.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Trace/TraceRuntime.h"
 #include "QzUtils/Format.h"
+#include "QzUtils/Units.h"
 
 namespace
 {
@@ -96,7 +97,7 @@ bool AppendStatus(VTraceString& text, const VFrStatus& event)
     const bool reportsWakeup = status.mKind == VIFrStatus::kKindFlexCard || status.mKind == VIFrStatus::kKindQv;
 
     if (status.mKind == VIFrStatus::kKindHwSync)
-        text << Sprintf("Sync. pulse time = %f s, source = %d", static_cast<double>(status.GetPulseTimeNS()) / 1e9,
+        text << Sprintf("Sync. pulse time = %f s, source = %d", NanosecondsToSeconds(status.GetPulseTimeNS()),
                         status.GetPulseSource());
     else if (status.mKind == VIFrStatus::kKindTrigger)
         AppendTrigger(text, status);

@@ -1,12 +1,13 @@
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/Busload.h"
 
 #include "ANLYZ/FlexRay/Events/POCStateIdentifier.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/FlexRayRecords.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 #include "QzUtils/Numbers.h"
+#include "QzUtils/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +24,6 @@ constexpr int32_t kFrameStartSequenceBits = 1;
 constexpr int32_t kByteStartSequenceBits = 2;
 constexpr int32_t kFrameEndSequenceBits = 2;
 constexpr int32_t kDynamicTrailingSequenceBits = 1;
-constexpr int32_t kHeaderAndTrailerBytes = 8;
-constexpr int32_t kBitsPerByte = 8;
 } // namespace
 
 VFlexRayStatisticsBusload::VFlexRayStatisticsBusload(StatisticIndex index, double limitPercent)

@@ -2,10 +2,10 @@
 
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCache.h"
 #include "ANLYZ/FlexRay/Events/FrameState.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/FlexRaySlotKey.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/Busload.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/FlexRayStatisticsData.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "QzFrameworks/PDU/PDULayer.h"

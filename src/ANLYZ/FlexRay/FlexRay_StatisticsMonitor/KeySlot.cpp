@@ -1,5 +1,6 @@
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/KeySlot.h"
 
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 
@@ -12,7 +13,7 @@ namespace NFLEXRAY::NStatisticsMonitor
 {
 namespace
 {
-constexpr size_t kMaxSeenSlots = 2047;
+constexpr size_t kMaxSeenSlots = kMaxSlotId;
 
 enum KeySlotDirection
 {

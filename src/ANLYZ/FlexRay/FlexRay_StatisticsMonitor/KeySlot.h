@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/FlexRayStatisticsData.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 
 struct VIFrReceiveMsg;
 

@@ -4,6 +4,7 @@
 #include "QzFrameworks/Statistics/StatisticsManager.h"
 #include "QzFrameworks/Timers/ThreadEnvironment.h"
 #include "QzUtils/Numbers.h"
+#include "QzUtils/Units.h"
 
 #include <algorithm>
 #include <cmath>

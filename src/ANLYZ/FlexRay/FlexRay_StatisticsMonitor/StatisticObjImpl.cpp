@@ -6,6 +6,7 @@
 #include "QzFrameworks/Timers/ThreadEnvironment.h"
 #include "QzFrameworks/Trace/TraceString.h"
 #include "QzUtils/Numbers.h"
+#include "QzUtils/Units.h"
 
 using NFLEXRAY::NStatisticsMonitor::VFlexRayStatisticsManager;
 

@@ -1,11 +1,12 @@
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticsManager.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Timers/ThreadEnvironment.h"
 #include "QzUtils/Assert.h"
 #include "QzUtils/Ini.h"
+#include "QzUtils/Units.h"
 
 #include <algorithm>
 
@@ -99,7 +100,7 @@ void VFlexRayStatisticsManager::InitMeasurement()
     if (VGlOpPerformanceSettings::Instance().mStatisticsSwitch == 0)
         return;
 
-    const uint16_t channels = VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType);
+    const uint16_t channels = GetFlexRayChannelCount();
     const uint32_t count = std::min(StatisticsNumberOfSideB(channels), kMaxStatisticsNumber);
     for (uint32_t number = 1; number <= count; ++number)
     {

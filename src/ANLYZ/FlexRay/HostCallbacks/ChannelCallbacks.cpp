@@ -5,6 +5,7 @@
 #include "QzGUIFrameworks/Setup/Item.h"
 #include "QzGUIFrameworks/Setup/SetupQueries.h"
 #include "QzUtils/Numbers.h"
+#include "QzUtils/Units.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 
 namespace KviNet::FlexRayCallbacks
@@ -12,7 +13,6 @@ namespace KviNet::FlexRayCallbacks
 namespace
 {
 constexpr int kBytesPerWord = 2;
-constexpr double kMicrosecondsPerMillisecond = 1000;
 
 void AddSimulatedNodes(NodeStateMap& nodes, const ISSBus& bus)
 {

@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/HostCallbacks/OutputCallbacks.h"
 
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/Main/DeferredProcCall/DeferredFlexRayFrameData.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzRTStub/DeferredCalls.h"
 #include "QzRTStub/RealTimePart.h"
 #include "QzUtils/Assert.h"

@@ -21,10 +21,6 @@ VPersistentBase* ReadIntoSingleton(int version)
 const VPersistency::VRegisterPersistentClass sRegistration(get_type_info_name(typeid(VFlexRaySendBufferManager)),
                                                            ReadIntoSingleton);
 
-uint16_t ConfiguredChannels()
-{
-    return VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType);
-}
 } // namespace
 
 VFlexRaySendBufferManager& VFlexRaySendBufferManager::GetInstance()
@@ -116,13 +112,13 @@ void VFlexRaySendBufferManager::ConfigureTransmitBuffers()
 
 void VFlexRaySendBufferManager::OnMeasurementInit()
 {
-    if ((gIsOnlineModeImplementationFlag || gAreTransmitBuffersAvailableOffline) && ConfiguredChannels() != 0)
+    if ((gIsOnlineModeImplementationFlag || gAreTransmitBuffersAvailableOffline) && GetFlexRayChannelCount() != 0)
         ConfigureTransmitBuffers();
 }
 
 void VFlexRaySendBufferManager::OnChipFlexRayCfgChange()
 {
-    const uint16_t configured = ConfiguredChannels();
+    const uint16_t configured = GetFlexRayChannelCount();
     const uint16_t maximum = VMBBusSystemMgr::Instance().GetMaximumChannels(kFlexRayBusType);
     mSets.erase(mSets.upper_bound(configured), mSets.upper_bound(maximum));
     for (uint16_t channel = 1; channel <= configured; ++channel)

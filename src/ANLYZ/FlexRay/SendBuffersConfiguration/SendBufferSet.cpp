@@ -34,7 +34,7 @@ VBool VFlexRaySendBufferSet::WriteObject() const
 
 HRESULT VFlexRaySendBufferSet::ReadMaxStaticSlot()
 {
-    if (VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType) < mAppChannel)
+    if (GetFlexRayChannelCount() < mAppChannel)
         return E_FAIL;
     const auto parameters = FindChannelParameters(mAppChannel);
     if (!parameters)

@@ -1,6 +1,6 @@
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/SendBufferManager.h"
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/SendBufferStreamer.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzUtils/Format.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 
@@ -12,7 +12,7 @@ namespace
 {
 constexpr int kFirstLayoutWithSection = 14;
 constexpr int kLastLayoutWithSection = 34;
-constexpr int64_t kLastMappableChannel = 64;
+constexpr int64_t kLastMappableChannel = AppChannelMapping::kChannelCount;
 
 constexpr std::string_view kSectionEnd = "_End_VFrSendBufferManager";
 constexpr std::string_view kRecordEnd = "_End_VFrSendBuffer";

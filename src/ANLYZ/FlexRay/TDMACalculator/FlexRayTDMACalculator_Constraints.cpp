@@ -1,5 +1,5 @@
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/TDMACalculator/FlexRayTDMACalculator.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/Controller/FlexRayController.h"
-#include "ANLYZ/FlexRay/FlexRayConstants.h"
 #include "ANLYZ/FlexRay/TDMACalculator/FlexRayTDMACalculator.h"
 #include "ANLYZ/FlexRay/TDMACalculator/RegisterField.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 
 #include <algorithm>
 

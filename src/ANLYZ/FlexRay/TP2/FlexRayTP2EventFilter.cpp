@@ -43,7 +43,7 @@ void FlexRayTP2EventFilter::GetFilterControlElements(std::vector<VTraceFilterCon
 
 bool FlexRayTP2EventFilter::IsAvailable() const
 {
-    const uint16_t channels = VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType);
+    const uint16_t channels = GetFlexRayChannelCount();
     return channels >= 1 && channels <= kMaxFlexRayChannels;
 }
 

@@ -90,7 +90,7 @@ void VFlexRayTraceEventFilter::GetFilterControlElements(std::vector<VTraceFilter
 
 bool VFlexRayTraceEventFilter::IsAvailable() const
 {
-    return VMBBusSystemMgr::Instance().GetConfiguredChannels(kFlexRayBusType) > 0;
+    return GetFlexRayChannelCount() > 0;
 }
 
 bool VFlexRayTraceEventFilter::IsFrameOrPDUShown(const VFrReceiveMsgBase& event) const

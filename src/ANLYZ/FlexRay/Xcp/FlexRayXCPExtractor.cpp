@@ -3,6 +3,7 @@
 #include "ANLYZ/FlexRay/DbCache/DbCacheCommon.h"
 #include "ANLYZ/FlexRay/Xcp/XcpOnFlx.h"
 #include "ANLYZ/FlexRay/Xcp/XcpOnFlxFactory.h"
+#include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 
 namespace
@@ -84,7 +85,7 @@ void VFlexRayXCPExtractor::ReadFibex()
     if (!gDBLibManager.HasDatabase())
         return;
 
-    const uint16_t channelCount = NDbCache::GetConfiguredChannels();
+    const uint16_t channelCount = GetFlexRayChannelCount();
     mTables.resize(channelCount);
     auto descriptor = std::make_shared<VFlexRayXCPDescriptor>();
     for (const auto& [network, appChannel] : NDbCache::GetMappedNetworks(channelCount))

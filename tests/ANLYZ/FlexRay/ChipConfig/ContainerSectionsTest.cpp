@@ -3,7 +3,7 @@
 
 namespace
 {
-class ContainerSections : public SectionTest
+class ContainerSectionsTest : public SectionTest
 {
 protected:
     VChipConfigContainer& Configs() { return App().GetChipConfigs(); }
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(ContainerSections, EveryFileVersionLoadsAgainInChannelOrder)
+TEST_F(ContainerSectionsTest, EveryFileVersionLoadsAgainInChannelOrder)
 {
     const std::pair<TFileVersion, int> layouts[] = {
         {CreateVersion(5, 0), 2},  {CreateVersion(5, 1), 3},  {CreateVersion(5, 2), 7},
@@ -43,7 +43,7 @@ TEST_F(ContainerSections, EveryFileVersionLoadsAgainInChannelOrder)
     }
 }
 
-TEST_F(ContainerSections, ADamagedTextIsReportedAndReplacesNothing)
+TEST_F(ContainerSectionsTest, ADamagedTextIsReportedAndReplacesNothing)
 {
     const std::string sound = Save(kCurrentFileVersion);
     const auto without = [&](const std::string& piece)

@@ -12,7 +12,7 @@ using Numbers = std::vector<double>;
 namespace
 {
 
-class FibexParams : public ModuleTest
+class FibexParamsTest : public ModuleTest
 {
 public:
     static VFibexCCParams Record(int32_t clusterNo = 0)
@@ -53,7 +53,7 @@ public:
 
 } // namespace
 
-TEST_F(FibexParams, EveryValueOfASetupFileReachesItsOwnGetter)
+TEST_F(FibexParamsTest, EveryValueOfASetupFileReachesItsOwnGetter)
 {
     const TSetup setup = ParseSetup(R"({"channels": [{}], "networks": [{"name": "Net", "channels": [1],
         "cluster": {"gdMacrotick": 1, "gNumberOfStaticSlots": 2, "gdStaticSlot": 3, "gPayloadLengthStatic": 4,
@@ -115,7 +115,7 @@ TEST_F(FibexParams, EveryValueOfASetupFileReachesItsOwnGetter)
               (Numbers{0, 0, -1, 0xFFFF, false}));
 }
 
-TEST_F(FibexParams, FillsInWhatTheClusterLeavesOpen)
+TEST_F(FibexParamsTest, FillsInWhatTheClusterLeavesOpen)
 {
     EXPECT_EQ(ReadCluster({.mBaudRate = 5, .mBit = 0.1}).GetBaudRate(), 10);
     EXPECT_EQ(ReadCluster({.mBaudRate = 2'500'000}).GetBaudRate(), 2.5);
@@ -132,7 +132,7 @@ TEST_F(FibexParams, FillsInWhatTheClusterLeavesOpen)
               (Numbers{59, 89, 0}));
 }
 
-TEST_F(FibexParams, ReportsAMissingNetworkOrNodeUnderOneHeader)
+TEST_F(FibexParamsTest, ReportsAMissingNetworkOrNodeUnderOneHeader)
 {
     VFibexCCParams record = ReadCluster({.mCycle = 5000});
     gDBLibManager.Load({{.mName = "Foreign", .mbFlexRay = false}, {.mName = "Net", .mChannels = {2}}});
@@ -150,7 +150,7 @@ TEST_F(FibexParams, ReportsAMissingNetworkOrNodeUnderOneHeader)
     EXPECT_EQ(TakeOutputTexts(), Texts{"Could not find any ECU in any FlexRay database!"});
 }
 
-TEST_F(FibexParams, MatchesTheNamesThatItIsAskedTo)
+TEST_F(FibexParamsTest, MatchesTheNamesThatItIsAskedTo)
 {
     LoadNodes({{"Sensor"}, {"Brake", {{.mName = "CC"}}}, {"Engine", {{.mName = "CC", .mKeySlotUsage = kKeySlotSync}}}});
     const struct
@@ -184,7 +184,7 @@ TEST_F(FibexParams, MatchesTheNamesThatItIsAskedTo)
     }
 }
 
-TEST_F(FibexParams, GathersOverAllNodesWhenNoNameIsToBeMatched)
+TEST_F(FibexParamsTest, GathersOverAllNodesWhenNoNameIsToBeMatched)
 {
     LoadNodes(
         {{"A", {{.mClusterDriftDamping = 2, .mLatestTx = 80, .mDynamicPayloadLength = 32, .mMacroInitialOffsetB = 5}}},
@@ -207,7 +207,7 @@ TEST_F(FibexParams, GathersOverAllNodesWhenNoNameIsToBeMatched)
               (Numbers{3, 3, 80, 32, 13, 0}));
 }
 
-TEST_F(FibexParams, ListsTheNodesAndTellsWhetherTheirTimingAgrees)
+TEST_F(FibexParamsTest, ListsTheNodesAndTellsWhetherTheirTimingAgrees)
 {
     std::vector<Name> nodes;
     bool equal = false;

@@ -8,10 +8,10 @@ namespace
 {
 using Config = VFlexRayChipConfig;
 
-class OldLayouts : public SectionTest
+class OldLayoutsTest : public SectionTest
 {
 protected:
-    OldLayouts()
+    OldLayoutsTest()
     {
         GetGlobalParametersData().mConfigurationFile = VBasedFileName(TempFile("Bench.cfg"));
         VBasedFileManager::GetInstance().SetActBase(NPathUtils::VPath(TempFile("Bench.cfg")).GetFolder());
@@ -36,7 +36,7 @@ Texts ObsoleteTypes(const std::string& lastOfType2)
             "VFrContr", "3 0 0 0 0 ", "VFrContr", "1 0 0 0 0 "};
 }
 
-TEST_F(OldLayouts, EachFileVersionIsWrittenLineByLine)
+TEST_F(OldLayoutsTest, EachFileVersionIsWrittenLineByLine)
 {
     const auto upTo7 = [](const std::string& lastOfType2, const std::string& number)
     {
@@ -75,7 +75,7 @@ TEST_F(OldLayouts, EachFileVersionIsWrittenLineByLine)
     EXPECT_EQ(sideFile.at(4), "VFrContr 1 33");
 }
 
-TEST_F(OldLayouts, WhatIsWrittenLoadsAgainAsFarAsTheLayoutHoldsIt)
+TEST_F(OldLayoutsTest, WhatIsWrittenLoadsAgainAsFarAsTheLayoutHoldsIt)
 {
     gDBLibManager.Load({{.mName = "First", .mChannels = {1}}, {.mName = "Second", .mChannels = {2}}});
     for (const auto& [layout, writer] : kWriters)
@@ -112,7 +112,7 @@ TEST_F(OldLayouts, WhatIsWrittenLoadsAgainAsFarAsTheLayoutHoldsIt)
     }
 }
 
-TEST_F(OldLayouts, EveryLayoutHasItsOwnBlocks)
+TEST_F(OldLayoutsTest, EveryLayoutHasItsOwnBlocks)
 {
     const Texts registers = {"VFrContr 1 0 1", "VFrContrEnd"};
     const struct
@@ -181,7 +181,7 @@ TEST_F(OldLayouts, EveryLayoutHasItsOwnBlocks)
     }
 }
 
-TEST_F(OldLayouts, SideFilesAreLookedForBesideTheConfigurationOnly)
+TEST_F(OldLayoutsTest, SideFilesAreLookedForBesideTheConfigurationOnly)
 {
     VWritePrivateProfileStringA("System", "Fruse", "48", gRelamoIniPath.GetFolder() / "norvex.ini");
     WriteTempFile("type.ccp", "4\nVFrContr 1 0\nVFrContrEnd\n");
@@ -194,7 +194,7 @@ TEST_F(OldLayouts, SideFilesAreLookedForBesideTheConfigurationOnly)
     }
 }
 
-TEST_F(OldLayouts, AWrongTagIsReportedAndReadingGoesOn)
+TEST_F(OldLayoutsTest, AWrongTagIsReportedAndReadingGoesOn)
 {
     Config loaded;
     Texts lines = Write(Edited(), &Config::WriteObject52);
@@ -208,7 +208,7 @@ TEST_F(OldLayouts, AWrongTagIsReportedAndReadingGoesOn)
                                        "tmp == VNsFlexRay::kFlexRay_HW_FlexCardCY_OBSOLETE"}));
 }
 
-TEST_F(OldLayouts, FailuresAreNotReportedAsSuccess)
+TEST_F(OldLayoutsTest, FailuresAreNotReportedAsSuccess)
 {
     Config config;
     EXPECT_FALSE(Read(config, {"0"}));
@@ -230,7 +230,7 @@ TEST_F(OldLayouts, FailuresAreNotReportedAsSuccess)
     EXPECT_THAT(TakeOutputTexts(), testing::Contains(testing::HasSubstr("Bench_Fr51.ccp: cannot be written: No such")));
 }
 
-TEST_F(OldLayouts, TheUserLearnsThatTxAcknowledgeWasSwitchedOn)
+TEST_F(OldLayoutsTest, TheUserLearnsThatTxAcknowledgeWasSwitchedOn)
 {
     Config loaded;
     ASSERT_TRUE(Read(loaded, Write(Edited(), &Config::WriteObject52)));

@@ -10,6 +10,7 @@
 #include "QzFrameworks/Persistence/PersistencyWriter.h"
 #include "QzGUIFrameworks/Chain/IEventProcessor.h"
 #include "QzGUIFrameworks/Chain/VAnalysisChain.h"
+#include "QzUtils/ReleasePtr.h"
 #include "QzUtils/Text.h"
 
 #include <boost/weak_ptr.hpp>

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-class ChiScript : public ModuleTest
+class ChiScriptTest : public ModuleTest
 {
 protected:
     void Choose(const std::string& file)
@@ -34,7 +34,7 @@ protected:
     VScriptedUser mUser;
 };
 
-TEST_F(ChiScript, WritesEachKindOfStatementInAddressOrder)
+TEST_F(ChiScriptTest, WritesEachKindOfStatementInAddressOrder)
 {
     VTestController model{{"CSMR", -1}};
     model.AddRegister(0, 0x28, "ABC", "Wide", "WRITE32", "MT", false);
@@ -57,7 +57,7 @@ TEST_F(ChiScript, WritesEachKindOfStatementInAddressOrder)
     EXPECT_EQ(model.GetRegisterValueByIndex(0), 0x8000) << "back in name order";
 }
 
-TEST_F(ChiScript, ERayScriptLoadsAgainButForTheKeySlotBits)
+TEST_F(ChiScriptTest, ERayScriptLoadsAgainButForTheKeySlotBits)
 {
     VFlexRayQv5xController source;
     source.ImportUserString("{SUCC1{3840}PRTC1{2234324378}GTUC1{200000}USR1{8}}");
@@ -75,7 +75,7 @@ TEST_F(ChiScript, ERayScriptLoadsAgainButForTheKeySlotBits)
     EXPECT_TRUE(mUser.mBoxes.empty());
 }
 
-TEST_F(ChiScript, FailuresAreReportedAndChangeNothing)
+TEST_F(ChiScriptTest, FailuresAreReportedAndChangeNothing)
 {
     VFlexRayQv5xController model;
     model.SetRegisterByName("SUCC1", 0xF00);
@@ -91,7 +91,7 @@ TEST_F(ChiScript, FailuresAreReportedAndChangeNothing)
     EXPECT_EQ(model.GetFrUserCCParameterString(false, true), before);
 }
 
-TEST_F(ChiScript, TakesOnlyCompleteStatements)
+TEST_F(ChiScriptTest, TakesOnlyCompleteStatements)
 {
     const std::pair<std::string, int32_t> cases[] = {
         {"write32(0x1, 0xA0);", 1},
@@ -111,7 +111,7 @@ TEST_F(ChiScript, TakesOnlyCompleteStatements)
     }
 }
 
-TEST_F(ChiScript, RefusesAScriptForAnotherController)
+TEST_F(ChiScriptTest, RefusesAScriptForAnotherController)
 {
     VFlexRayQv5xController model;
     EXPECT_THAT(Import(model, "WRITE32(0x1, 0xA0);\nCHECK_CTRL_TYPE(0x1011);"),
@@ -124,7 +124,7 @@ TEST_F(ChiScript, RefusesAScriptForAnotherController)
     EXPECT_TRUE(mUser.mBoxes.empty());
 }
 
-TEST_F(ChiScript, TellsOfDriverRegistersThatItDoesNotTake)
+TEST_F(ChiScriptTest, TellsOfDriverRegistersThatItDoesNotTake)
 {
     const std::string script = "WRITE32(0x5, 0x28);\nWRITE32(0x00400000, 0x300);\nWRITE32(0x6, 0xA0);";
     VFlexRayQv5xController current;
@@ -145,7 +145,7 @@ TEST_F(ChiScript, TellsOfDriverRegistersThatItDoesNotTake)
     EXPECT_EQ(mUser.mBeeps.size(), 2u);
 }
 
-TEST_F(ChiScript, AsksBeforeItTakesAProtectedRegister)
+TEST_F(ChiScriptTest, AsksBeforeItTakesAProtectedRegister)
 {
     struct VAskingController : VTestController
     {

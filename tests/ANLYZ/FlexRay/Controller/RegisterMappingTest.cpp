@@ -110,7 +110,7 @@ const TWord kMotWords[] = {
     {"SWCTRLR", 0x20, {{pChannelsMTS, 1}}},
 };
 
-class RegisterMapping : public ModuleTest
+class RegisterMappingTest : public ModuleTest
 {
 protected:
     static void Give(VFlexRayTDMACalculator& calculator, bool set, const Values& values)
@@ -158,7 +158,7 @@ protected:
     }
 };
 
-TEST_F(RegisterMapping, WritesEveryERayFieldIntoTheImageOfItsSet)
+TEST_F(RegisterMappingTest, WritesEveryERayFieldIntoTheImageOfItsSet)
 {
     for (const bool set : {kDatabaseSet, kManualSet})
     {
@@ -170,7 +170,7 @@ TEST_F(RegisterMapping, WritesEveryERayFieldIntoTheImageOfItsSet)
     }
 }
 
-TEST_F(RegisterMapping, ReadsEveryERayFieldAndDerivesTheRest)
+TEST_F(RegisterMappingTest, ReadsEveryERayFieldAndDerivesTheRest)
 {
     for (const bool set : {kDatabaseSet, kManualSet})
     {
@@ -191,7 +191,7 @@ TEST_F(RegisterMapping, ReadsEveryERayFieldAndDerivesTheRest)
     }
 }
 
-TEST_F(RegisterMapping, ERayBaudRatesChooseThePrescaler)
+TEST_F(RegisterMappingTest, ERayBaudRatesChooseThePrescaler)
 {
     const TWord words[] = {
         {"PRTC1", 0x4000, {{Baudrate, 5}, {pSamplesPerMicrotick, 1}, {pdMicrotick, 0.025}}},
@@ -209,7 +209,7 @@ TEST_F(RegisterMapping, ERayBaudRatesChooseThePrescaler)
     }
 }
 
-TEST_F(RegisterMapping, ERayWritingChangesOnlyTheFieldsOfPresentParameters)
+TEST_F(RegisterMappingTest, ERayWritingChangesOnlyTheFieldsOfPresentParameters)
 {
     VFlexRayTDMACalculator calculator;
     VFlexRayQv5xController model;
@@ -220,7 +220,7 @@ TEST_F(RegisterMapping, ERayWritingChangesOnlyTheFieldsOfPresentParameters)
     EXPECT_EQ(model.GetRegisterValueByName("PRTC1"), -1);
 }
 
-TEST_F(RegisterMapping, UnsetERayRegistersClearAllButTheComposedParameters)
+TEST_F(RegisterMappingTest, UnsetERayRegistersClearAllButTheComposedParameters)
 {
     VFlexRayTDMACalculator calculator;
     VFlexRayQv5xController model;
@@ -238,7 +238,7 @@ TEST_F(RegisterMapping, UnsetERayRegistersClearAllButTheComposedParameters)
     }
 }
 
-TEST_F(RegisterMapping, WritesEveryMotorolaRegister)
+TEST_F(RegisterMappingTest, WritesEveryMotorolaRegister)
 {
     VFlexRayTDMACalculator calculator;
     VTestController model = MotModel();
@@ -255,7 +255,7 @@ TEST_F(RegisterMapping, WritesEveryMotorolaRegister)
     EXPECT_EQ(model.GetRegisterValueByName("MCR0"), 0x8000);
 }
 
-TEST_F(RegisterMapping, ReadsEveryMotorolaRegister)
+TEST_F(RegisterMappingTest, ReadsEveryMotorolaRegister)
 {
     VFlexRayTDMACalculator calculator;
     VTestController model = MotModel();
@@ -264,7 +264,7 @@ TEST_F(RegisterMapping, ReadsEveryMotorolaRegister)
     EXPECT_EQ(calculator.GetControllerType(), kFrControllerMotRelative);
 }
 
-TEST_F(RegisterMapping, RecognisesTheAbsoluteCycleLength)
+TEST_F(RegisterMappingTest, RecognisesTheAbsoluteCycleLength)
 {
     VFlexRayTDMACalculator calculator;
     VTestController model{{"CLR", 5000}, {"NMLR", 40}, {"MPCLR", 0x0D40}, {"MPCHR", 3}, {"MCLDAR", 601}};
@@ -279,7 +279,7 @@ TEST_F(RegisterMapping, RecognisesTheAbsoluteCycleLength)
     EXPECT_EQ(target.GetRegisterValueByName("MCLDAR"), 601);
 }
 
-TEST_F(RegisterMapping, MissingMotorolaRegistersLeaveTheirParametersAlone)
+TEST_F(RegisterMappingTest, MissingMotorolaRegistersLeaveTheirParametersAlone)
 {
     VFlexRayTDMACalculator calculator;
     const Values kept = {{gNumberOfStaticSlots, 60}, {gdTSSTransmitter, 9}, {pChannels, 2}};

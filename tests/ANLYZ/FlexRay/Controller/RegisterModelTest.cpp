@@ -15,7 +15,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-class RegisterModel : public ModuleTest
+class RegisterModelTest : public ModuleTest
 {
 protected:
     static void SetRegisterIni(const char* name, const char* value)
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(RegisterModel, NewERayModelIsInNameOrderAndUnsetButForTheProtocolRegisters)
+TEST_F(RegisterModelTest, NewERayModelIsInNameOrderAndUnsetButForTheProtocolRegisters)
 {
     const VFlexRayQv5xController model;
     ASSERT_EQ(model.GetRegisterCount(), 33u);
@@ -57,7 +57,7 @@ TEST_F(RegisterModel, NewERayModelIsInNameOrderAndUnsetButForTheProtocolRegister
     EXPECT_EQ(model.GetRegisterValueByIndex(33), -1);
 }
 
-TEST_F(RegisterModel, DefaultsComeFromTheIniFileAndCanBeBroughtBack)
+TEST_F(RegisterModelTest, DefaultsComeFromTheIniFileAndCanBeBroughtBack)
 {
     SetRegisterIni("GTUC1", "200000");
     SetRegisterIni("GTUC2", "0x10");
@@ -86,7 +86,7 @@ TEST_F(RegisterModel, DefaultsComeFromTheIniFileAndCanBeBroughtBack)
     EXPECT_EQ(model.GetRegisterValueByName("SILS"), -1);
 }
 
-TEST_F(RegisterModel, ConvertsConfigurationNamesToRegisterNames)
+TEST_F(RegisterModelTest, ConvertsConfigurationNamesToRegisterNames)
 {
     const VFlexRayDefaultController model;
     for (const auto& [from, to] : {std::pair{"ML", "NMLR"},
@@ -99,7 +99,7 @@ TEST_F(RegisterModel, ConvertsConfigurationNamesToRegisterNames)
     EXPECT_EQ(model.ConvertHwDlgNameToConfName("__X"), "_X");
 }
 
-TEST_F(RegisterModel, StringsFixOrHideTheRegistersThatTheUserCannotSet)
+TEST_F(RegisterModelTest, StringsFixOrHideTheRegistersThatTheUserCannotSet)
 {
     const VTestController model{{"CSMR", -1}, {"FAFCHR", 1}};
     EXPECT_EQ(model.GetFrUserCCParameterString(false, false), "FlexRay{VERSION{MotV8}CSMR{-1}FAFCHR{3}}");
@@ -116,7 +116,7 @@ TEST_F(RegisterModel, StringsFixOrHideTheRegistersThatTheUserCannotSet)
     EXPECT_THAT(eray.GetFrUserCCParameterString(false, true), testing::EndsWith("SUCC3{-1}~USR1{-1}}"));
 }
 
-TEST_F(RegisterModel, ReadsStringsInPairs)
+TEST_F(RegisterModelTest, ReadsStringsInPairs)
 {
     VFlexRayQv5xController model;
     const char* text = "FlexRay{_VERSION{ERAY11}~USR1{ 12x}PRTC1{4294967294}NONE{1}MHDC{abc}_{1}GTUC1";
@@ -137,7 +137,7 @@ TEST_F(RegisterModel, ReadsStringsInPairs)
     EXPECT_EQ(GetRegisterFromController(motorola, false, "CSMR"), -1);
 }
 
-TEST_F(RegisterModel, WritesTheBlock)
+TEST_F(RegisterModelTest, WritesTheBlock)
 {
     VTestController model{{"CSMR", 20, true}};
     model.AddRegister(7, 16, "BDR", "", "SETPARAM", "a;b", false);
@@ -152,7 +152,7 @@ TEST_F(RegisterModel, WritesTheBlock)
     EXPECT_EQ(old.str(), "VFrContr 1 2\n" + records);
 }
 
-TEST_F(RegisterModel, BlockBringsBackTheValuesButNotTheDefaults)
+TEST_F(RegisterModelTest, BlockBringsBackTheValuesButNotTheDefaults)
 {
     VFlexRayQv5xController source;
     source.SetUseDefaultSettings(false);
@@ -179,7 +179,7 @@ TEST_F(RegisterModel, BlockBringsBackTheValuesButNotTheDefaults)
     EXPECT_EQ(TakeAssertions(), Texts{"ptr"});
 }
 
-TEST_F(RegisterModel, DamagedBlocksAreReadSafely)
+TEST_F(RegisterModelTest, DamagedBlocksAreReadSafely)
 {
     const std::string gtuc2 = "1 GTUC2 164 - 6 -1 1 1 x WRITE32 \n";
     const struct

@@ -10,7 +10,7 @@ namespace
 
 constexpr const char* kNothingSelected = "-1;-1;-1;;;...;...";
 
-class MessageSelector : public ModuleTest
+class MessageSelectorTest : public ModuleTest
 {
 public:
     void SetUp() override
@@ -50,7 +50,7 @@ public:
 
 } // namespace
 
-TEST_F(MessageSelector, StartsEmpty)
+TEST_F(MessageSelectorTest, StartsEmpty)
 {
     VFlexRayMessageSelector selector;
     Pick(selector, {});
@@ -63,7 +63,7 @@ TEST_F(MessageSelector, StartsEmpty)
     EXPECT_STREQ(selector.GetItemString(), kNothingSelected);
 }
 
-TEST_F(MessageSelector, TakesTheNamesOfTheLastItemAndTheNumbersOfTheLastThatIsKnown)
+TEST_F(MessageSelectorTest, TakesTheNamesOfTheLastItemAndTheNumbersOfTheLastThatIsKnown)
 {
     VFlexRayMessageSelector selector;
     Pick(selector, {Item(0, "Plain", "Every"), Item(0, "Plain", "RareB"), Item(1, "Plain", "OddA")});
@@ -76,7 +76,7 @@ TEST_F(MessageSelector, TakesTheNamesOfTheLastItemAndTheNumbersOfTheLastThatIsKn
     EXPECT_STREQ(selector.GetItemString(), "6;-1;2;Lost;Gone;3;4");
 }
 
-TEST_F(MessageSelector, ShowsTheSlotsOfAPdu)
+TEST_F(MessageSelectorTest, ShowsTheSlotsOfAPdu)
 {
     VFlexRayMessageSelector selector;
     Pick(selector, {Item(10, "Plus", "P")});
@@ -92,7 +92,7 @@ TEST_F(MessageSelector, ShowsTheSlotsOfAPdu)
     EXPECT_STREQ(selector.GetIdString(), "");
 }
 
-TEST_F(MessageSelector, FindsTheFrameOfAStoredText)
+TEST_F(MessageSelectorTest, FindsTheFrameOfAStoredText)
 {
     // The ids are those of the database: slot | base cycle << 16 | sides << 22 | repetition << 24.
     const char* every = "20971525;-1;2;Every;Plain;0;1";

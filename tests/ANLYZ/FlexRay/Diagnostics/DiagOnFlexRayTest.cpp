@@ -12,7 +12,7 @@ using namespace VERudIva;
 namespace
 {
 
-class Diagnostics : public ModuleTest
+class DiagnosticsTest : public ModuleTest
 {
 public:
     void SetUp() override
@@ -68,7 +68,7 @@ public:
 
 } // namespace
 
-TEST_F(Diagnostics, ListsTheDiagnosticFramesThatANodeSendsOrDoesNotSend)
+TEST_F(DiagnosticsTest, ListsTheDiagnosticFramesThatANodeSendsOrDoesNotSend)
 {
     const std::string req = "2;Frame;Req;17;1;4;2;8";
     const std::string resp = "2;Frame;Resp;18;0;1;1;8";
@@ -81,7 +81,7 @@ TEST_F(Diagnostics, ListsTheDiagnosticFramesThatANodeSendsOrDoesNotSend)
     EXPECT_EQ(TakeOutputTexts(), Texts{});
 }
 
-TEST_F(Diagnostics, ReportsWhatIsScheduledMoreThanOnce)
+TEST_F(DiagnosticsTest, ReportsWhatIsScheduledMoreThanOnce)
 {
     EXPECT_EQ(List(2, "", true),
               (Texts{"2;PDU;Merged;2048;4;5;1;2;1;", "2;PDU;Split;2049;4;5;1;4;1;", "2;PDU;Loose;2050;4;0;0;0;0;"}));
@@ -90,7 +90,7 @@ TEST_F(Diagnostics, ReportsWhatIsScheduledMoreThanOnce)
                            Error("readSlotInfo: ERROR: PDU Split is scheduled in more than one frame!")}));
 }
 
-TEST_F(Diagnostics, DecodesAsFarAsTheTextGoes)
+TEST_F(DiagnosticsTest, DecodesAsFarAsTheTextGoes)
 {
     // Each text is decoded over the same earlier entry; an invalid result codes as its bare name.
     const std::pair<const char*, const char*> cases[] = {
@@ -119,14 +119,14 @@ TEST_F(Diagnostics, DecodesAsFarAsTheTextGoes)
     EXPECT_EQ(name, "P");
 }
 
-TEST_F(Diagnostics, CutsEachPartOfACodedText)
+TEST_F(DiagnosticsTest, CutsEachPartOfACodedText)
 {
     TDiagFrameListEntry entry;
     decodeFrameName("2;PDU;" + std::string(600, 'x') + ";2048;4;5;1;2;1", entry);
     EXPECT_EQ(Code(entry), "2;PDU;" + std::string(505, 'x') + ";5;1;2;1;");
 }
 
-TEST_F(Diagnostics, ShowsAFrameWithItsScheduleInTheHostsNumberBase)
+TEST_F(DiagnosticsTest, ShowsAFrameWithItsScheduleInTheHostsNumberBase)
 {
     const auto display = [](const char* coded)
     {
@@ -144,7 +144,7 @@ TEST_F(Diagnostics, ShowsAFrameWithItsScheduleInTheHostsNumberBase)
     EXPECT_EQ(display("2;Frame;F;17;16;32;3;8"), "F (11,10,20)[AB]");
 }
 
-TEST_F(Diagnostics, TrustsAFramesTextButLooksAPduOrANameUp)
+TEST_F(DiagnosticsTest, TrustsAFramesTextButLooksAPduOrANameUp)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"2;Frame;Unknown;7;0;1;1;8", "2;Frame;;7;0;1;1;8"},
@@ -161,7 +161,7 @@ TEST_F(Diagnostics, TrustsAFramesTextButLooksAPduOrANameUp)
     }
 }
 
-TEST_F(Diagnostics, ReportsANameThatTheChannelLacks)
+TEST_F(DiagnosticsTest, ReportsANameThatTheChannelLacks)
 {
     TSlotInfo info;
     info.mbValid = true;
@@ -177,7 +177,7 @@ TEST_F(Diagnostics, ReportsANameThatTheChannelLacks)
                                          Error("getSlotInfo: ERROR: PDU '2;Frame;%s' not found!")}));
 }
 
-TEST_F(Diagnostics, NamesANodeThatSendsEveryEntry)
+TEST_F(DiagnosticsTest, NamesANodeThatSendsEveryEntry)
 {
     EXPECT_EQ(Module().GetSenderNodeOfPDUs(1, {{"Req"}}), "N1");
     EXPECT_EQ(Module().GetSenderNodeOfPDUs(1, {{"State"}, {"Req"}, {"Unknown"}, {"Resp"}}), "N2");

@@ -11,6 +11,7 @@
 #include "QzFrameworks/PDU/PDULayer.h"
 #include "QzFrameworks/Statistics/StatisticSystemVariables.h"
 #include "QzFrameworks/Timers/ThreadEnvironment.h"
+#include "QzUtils/Units.h"
 #include "support/ChannelTiming.h"
 #include "support/EventBuilders.h"
 #include "support/ModuleTest.h"
