@@ -64,7 +64,6 @@ VSimulatedCluster::VSimulatedCluster(uint16_t appChannel, uint64_t cycleCount)
     ReadTiming(networks.empty() ? nullptr : *networks.begin());
     for (const VERudIva::IDBNetwork* network : networks)
         ReadSchedule(*network);
-    std::ranges::stable_sort(mSchedule, {}, [](const TTriggering& triggering) { return triggering.mSlot.mSlotId; });
     PlayStartup();
 }
 
@@ -105,8 +104,13 @@ void VSimulatedCluster::ReadSchedule(const VERudIva::IDBNetwork& network)
         for (const VERudIva::TSlotAssignment& slot : frame->GetSlotAssignments())
         {
             const bool isStatic = slot.mSlotId <= mTiming.mStaticSlotCount;
-            if (slot.mCycleRepetition > 0)
-                mSchedule.push_back({frame, slot, isStatic ? KeySlotFlags(*frame, slot.mSlotId) : kFrDynamicSegment});
+            if (slot.mCycleRepetition <= 0)
+                continue;
+
+            // By slot, and within a slot in the order of the databases.
+            const auto place = std::ranges::upper_bound(mSchedule, slot.mSlotId, {}, [](const TTriggering& triggering)
+                                                        { return triggering.mSlot.mSlotId; });
+            mSchedule.insert(place, {frame, slot, isStatic ? KeySlotFlags(*frame, slot.mSlotId) : kFrDynamicSegment});
         }
     }
 }
