@@ -121,6 +121,7 @@ ExitCode RunParams(const TParamsOptions& options, VTerminal& terminal)
     if (!registerScript)
         Derive(calculator);
     List(calculator, imported, terminal);
+    terminal.Flush();
 
     if (!calculator.WriteFPI(options.mFpiFile))
         throw VFileError::CannotWrite(options.mFpiFile, errno);
