@@ -1,6 +1,6 @@
 #include "MizuLib/fnFlexRay.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
 #include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"

@@ -1,5 +1,5 @@
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCache.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "MizuLib/fnFlexRay.h"
 #include "QzFrameworks/Database/SignalStartValues.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"

@@ -1,4 +1,4 @@
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "MizuLib/fnFlexRay.h"
 #include "QzFrameworks/Events/FlexRayRecords.h"
 #include "QzFrameworks/Lifecycle/MeasurementState.h"

@@ -1,7 +1,7 @@
 #include "ANLYZ/CHIPCFG/FlexRayChipCfg.h"
 
 #include "ANLYZ/CHIPCFG/FlexRayControllerSet.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzUtils/Ini.h"
 #include "QzUtils/Resources.h"
 #include "QzUtils/Text.h"

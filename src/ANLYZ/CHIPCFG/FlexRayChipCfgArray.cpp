@@ -1,7 +1,7 @@
 #include "ANLYZ/CHIPCFG/FlexRayChipCfgArray.h"
 
 #include "ANLYZ/CHIPCFG/FrStructMemory.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/FlexRayConstants.h"
 
 using namespace FrStructMemory;

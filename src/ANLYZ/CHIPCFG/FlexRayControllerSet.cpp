@@ -1,6 +1,6 @@
 #include "ANLYZ/CHIPCFG/FlexRayControllerSet.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 
 using namespace VNsFlexRay;
 

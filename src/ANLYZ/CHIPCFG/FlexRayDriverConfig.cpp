@@ -1,7 +1,7 @@
 #include "ANLYZ/CHIPCFG/FlexRayDriverConfig.h"
 
 #include "ANLYZ/CHIPCFG/FlexRayControllerSet.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 
 using namespace VNsFlexRay;
 

@@ -1,7 +1,7 @@
 #include "ANLYZ/CHIPCFG/FlexRayGlobalChipCfg.h"
 
 #include "ANLYZ/CHIPCFG/FlexRayChipCfgArray.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzUtils/Ini.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/FlexRayAnlyzConfig.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzUtils/Ini.h"
 

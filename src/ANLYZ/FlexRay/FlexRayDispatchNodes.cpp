@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/FlexRayDispatchNodes.h"
 
 #include "ANLYZ/FlexRay/DbCache/FlexRayAnlyzDispatcher.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 
 void VFlexRayDispatchNodeBase::RegisterInBypassMatrix()
 {

@@ -8,13 +8,10 @@
 #include "ANLYZ/FlexRay/TraceEventHLFlexray.h"
 #include "ANLYZ/FlexRay/TraceFilter/FlexRayTraceEventFilter.h"
 #include "ANLYZ/FlexRay/TraceFilter/TraceFlexRayConfEvEditor.h"
-#include "QzFrameworks/Modules/ControlCallbacks.h"
 #include "QzFrameworks/Modules/WindowsCallbacks.h"
 #include "Windows/ExtensionModule.h"
 
 #include <cstdlib>
-
-bool gbFlexRayDllInitialized = false;
 
 namespace
 {
@@ -70,10 +67,4 @@ void QzInitFlexRayDll()
     if (!VFlexRayDbCacheGeneric::RawInstance().IsGeneric())
         VFlexRayDbCacheEx::Instance();
     QzModules::GetWindowsCallbacks().GetHighlightingSystems().Register(CreateVTNHLSystemFlexRay());
-}
-
-void QzAssertInitializedFlexRayDll()
-{
-    if (!gbFlexRayDllInitialized) [[unlikely]]
-        QzModules::GetControlCallbacks().ReportUninitializedFlexRayDll();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
+
 // The entry points have C linkage, so that a host which loads the library at run time finds them by name.
 extern "C"
 {
@@ -8,17 +10,4 @@ extern "C"
 
     /// Starts the module. Only the first call does anything.
     void QzInitFlexRayDll();
-
-    /// Tells the host when the module is used before its start.
-    void QzAssertInitializedFlexRayDll();
-}
-
-/// Set by QzInitFlexRayDll and never cleared.
-extern bool gbFlexRayDllInitialized;
-
-/// QzAssertInitializedFlexRayDll without the call, for code that runs for every event.
-inline void AssertInitializedInline()
-{
-    if (!gbFlexRayDllInitialized) [[unlikely]]
-        QzAssertInitializedFlexRayDll();
 }

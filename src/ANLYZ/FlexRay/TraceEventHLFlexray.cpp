@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/TraceEventHLFlexray.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzUtils/Assert.h"
 #include "Windows/SysColor.h"
 

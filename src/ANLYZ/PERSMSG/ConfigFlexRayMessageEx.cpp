@@ -1,6 +1,6 @@
 #include "ANLYZ/PERSMSG/ConfigFlexRayMessageEx.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Database/QualifiedName.h"
 #include "QzUtils/Assert.h"

@@ -1,6 +1,6 @@
 #include "ANLYZ/PERSMSG/ConfigFlexRayMessageRange.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/ConfigEvents/TextRecord.h"
 #include "QzFrameworks/Persistence/Archive.h"
 

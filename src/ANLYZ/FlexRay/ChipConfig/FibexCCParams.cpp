@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/ChipConfig/FibexCCParams.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/Database/Attributes.h"
 #include "QzUtils/Text.h"
 #include "VERudIvaUtils/DbLibUtils.h"

@@ -5,7 +5,7 @@
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCache.h"
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
 #include "ANLYZ/FlexRay/Events/FrameState.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/Persistence/Archive.h"
 #include "QzUtils/Assert.h"
 

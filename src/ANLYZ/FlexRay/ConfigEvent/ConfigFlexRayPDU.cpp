@@ -2,7 +2,7 @@
 
 #include "ANLYZ/FlexRay/ConfigEvent/FlexRayOldStream.h"
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/Persistence/Archive.h"
 #include "QzUtils/Assert.h"
 

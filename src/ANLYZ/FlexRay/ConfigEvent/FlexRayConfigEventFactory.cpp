@@ -2,7 +2,7 @@
 
 #include "ANLYZ/FlexRay/ConfigEvent/ConfigEventBuilder.h"
 #include "ANLYZ/FlexRay/ConfigEvent/FlexRayOldStream.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "ANLYZ/PERSMSG/ConfigFlexRayMessageRange.h"
 #include "ANLYZ/PERSMSG/ConfigFlexRayNode.h"
 #include "QzFrameworks/ConfigEvents/TextRecord.h"

@@ -2,7 +2,7 @@
 
 #include "ANLYZ/CHIPCFG/FlexRayChipCfg.h"
 #include "ANLYZ/FlexRay/Conversion/SetupConversion.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"

@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/Conversion/FlexRayTxFlagConverter.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzUtils/Output.h"
 

@@ -2,7 +2,7 @@
 
 #include "ANLYZ/FlexRay/ConfigEvent/ConfigFlexRayFrame.h"
 #include "ANLYZ/FlexRay/Events/FrameState.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "QzFrameworks/Hardware/FlexRayHardware.h"

@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/Database/FlexRayMessageSelector.h"
 
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCache.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Database/VSymbolListItem.h"
 #include "QzUtils/Format.h"

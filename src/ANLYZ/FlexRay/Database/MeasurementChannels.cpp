@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/Database/MeasurementChannels.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 

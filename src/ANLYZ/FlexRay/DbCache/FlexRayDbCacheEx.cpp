@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
 #include "QzUtils/Ini.h"

@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheGeneric.h"
 
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "VERudIvaUtils/DbLibUtils.h"

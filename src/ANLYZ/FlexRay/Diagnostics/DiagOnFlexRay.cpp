@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/Diagnostics/DiagOnFlexRay.h"
 
 #include "ANLYZ/FlexRay/Database/SlotInfo.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/Modules/DiagCallbacks.h"
 #include "QzUtils/Output.h"
 #include "VERudIvaUtils/DbLibUtils.h"

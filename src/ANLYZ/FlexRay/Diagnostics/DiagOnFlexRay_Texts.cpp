@@ -1,5 +1,5 @@
 #include "ANLYZ/FlexRay/Diagnostics/DiagOnFlexRay.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/Trace/TraceString.h"
 #include "QzUtils/Format.h"
 #include "QzUtils/Tokens.h"

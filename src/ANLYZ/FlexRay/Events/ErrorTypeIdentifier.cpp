@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/Events/ErrorTypeIdentifier.h"
 
 #include "ANLYZ/FlexRay/Events/ErrorCodes.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/FlexRayRecords.h"
 

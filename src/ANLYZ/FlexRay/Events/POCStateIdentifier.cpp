@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/Events/POCStateIdentifier.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzFrameworks/Events/FlexRayRecords.h"
 
 namespace

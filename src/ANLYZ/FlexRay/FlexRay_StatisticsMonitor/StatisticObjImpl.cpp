@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticObjImpl.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticsManager.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Timers/ThreadEnvironment.h"

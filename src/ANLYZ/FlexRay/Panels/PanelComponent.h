@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzGUIFrameworks/Components/FlexRayComponents.h"
 #include "QzGUIFrameworks/Components/StandaloneComponent.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "ANLYZ/FlexRay/Panels/PanelConfig_Commands.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
 #include "QzGUIFrameworks/Setup/SetupQueries.h"

@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/ProtocolParameters/ProtocolParameterSet.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "QzUtils/Ini.h"
 #include "QzUtils/Text.h"
 

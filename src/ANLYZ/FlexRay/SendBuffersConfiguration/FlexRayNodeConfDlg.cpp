@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/FlexRayNodeConfDlg.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/TransmitBuffer.h"
 #include "QzGUIFrameworks/Setup/ProgrammedNode.h"
 #include "QzGUIFrameworks/Setup/SimulationSetup.h"

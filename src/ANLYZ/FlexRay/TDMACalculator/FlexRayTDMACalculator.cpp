@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/TDMACalculator/FlexRayTDMACalculator.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 
 VFlexRayTDMACalculator::VFlexRayTDMACalculator()
 {

@@ -1,6 +1,6 @@
 #include "ANLYZ/FlexRay/TP2/FlexRayTP2EventFilter.h"
 
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "ANLYZ/FlexRay/TraceFilter/FlexRayTraceEventFilter.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/TP2/FlexRayTP2Obs.h"

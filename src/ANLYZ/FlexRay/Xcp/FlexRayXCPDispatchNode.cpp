@@ -1,7 +1,7 @@
 #include "ANLYZ/FlexRay/Xcp/FlexRayXCPDispatchNode.h"
 
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
-#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "ANLYZ/FlexRay/Xcp/FlexRayXCPExtractor.h"
 #include "ANLYZ/FlexRay/Xcp/XcpOnFlx.h"
 
