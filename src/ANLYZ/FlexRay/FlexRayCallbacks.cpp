@@ -8,6 +8,7 @@
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/Diagnostics/DiagOnFlexRay.h"
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
 #include "ANLYZ/FlexRay/ProtocolParameters/ChannelParameters.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
@@ -122,5 +123,6 @@ std::string VFlexRayCallbacks::GetConfigurationName()
 
 VGeneralEvent* VFlexRayCallbacks::CreateFrameEvent(VIGeneralEvent* record, VAnlyzEventData* anlyzData)
 {
+    QzAssertInitializedFlexRayDll();
     return new VFrReceiveMsg(record, anlyzData);
 }

@@ -38,21 +38,26 @@ public:
 TEST_F(StartUpTest, AUseBeforeTheStartIsReportedEachTimeAndGoesOn)
 {
     VIFrReceiveMsg record;
-    const auto use = [&record]
+    const auto use = [this, &record](bool started)
     {
+        const auto reports = [](size_t count) { return Texts(count, "FlexRay module used before QzInitFlexRayDll"); };
+        const size_t once = started ? 0 : 1;
         QzAssertInitializedFlexRayDll();
+        EXPECT_EQ(TakeAssertions(), reports(once));
         EXPECT_TRUE(VNsFlexRay::IsChannelActive(1, 1));
+        EXPECT_EQ(TakeAssertions(), reports(once));
+        // The callback object checks the start, and so does the event that it builds.
         const std::unique_ptr<VGeneralEvent> event(Callbacks().CreateFrameEvent(&record, nullptr));
         EXPECT_EQ(event->GetRecord(), &record);
+        EXPECT_EQ(TakeAssertions(), reports(2 * once));
     };
 
-    use();
-    EXPECT_EQ(TakeAssertions(), Texts(3, "FlexRay module used before QzInitFlexRayDll"));
+    use(false);
     EXPECT_FALSE(Callbacks().GetFlexRayDbCache().IsGeneric());
     EXPECT_NE(TakeAssertions(), Texts{});
 
     QzInitFlexRayDll();
-    use();
+    use(true);
     Callbacks().GetFlexRayDbCache();
     EXPECT_EQ(TakeAssertions(), Texts{});
 }
