@@ -4,10 +4,11 @@
 #include "QzUtils/Format.h"
 
 #include <locale>
+#include <string_view>
 
 namespace
 {
-constexpr char kBlanks[] = " \t";
+constexpr std::string_view kBlanks = " \t";
 } // namespace
 
 VSectionLine VSectionLine::Fetch()
@@ -34,6 +35,12 @@ void VSectionLine::SkipBlanks()
     mPosition = std::min(mText.find_first_not_of(kBlanks, mPosition), mText.size());
 }
 
+void VSectionLine::SkipSeparator()
+{
+    if (mPosition > 0 && mPosition < mText.size() && kBlanks.find(mText[mPosition]) != kBlanks.npos)
+        ++mPosition;
+}
+
 std::string VSectionLine::Word()
 {
     SkipBlanks();
@@ -57,7 +64,7 @@ uint32_t VSectionLine::Hexadecimal()
 std::string VSectionLine::CountedText()
 {
     const auto length = Number<size_t>();
-    SkipBlanks();
+    SkipSeparator();
     if (length > mText.size() - mPosition)
         return {};
     mPosition += length;
@@ -66,7 +73,7 @@ std::string VSectionLine::CountedText()
 
 std::string VSectionLine::Rest()
 {
-    SkipBlanks();
+    SkipSeparator();
     std::string rest = mText.substr(mPosition);
     mPosition = mText.size();
     rest.erase(rest.find_last_not_of(kBlanks) + 1);

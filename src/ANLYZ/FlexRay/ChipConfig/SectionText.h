@@ -40,13 +40,15 @@ public:
         return *this;
     }
     uint32_t Hexadecimal();
-    /// A length and that many characters; empty when the line does not hold them.
+    /// A length, one blank and that many characters; empty when the line does not hold them.
     std::string CountedText();
-    /// Without the blanks around it.
+    /// The rest of the line without its trailing blanks, and after a token without the one blank that follows it.
     std::string Rest();
 
 private:
     void SkipBlanks();
+    /// A text may begin with blanks of its own, so only the blank that ends the token before it is passed over.
+    void SkipSeparator();
 
     std::string mText;
     size_t mPosition = 0;

@@ -79,6 +79,38 @@ TEST_F(CurrentLayout, WhatIsWrittenLoadsAgain)
     }
 }
 
+TEST_F(CurrentLayout, NamesKeepTheirBlanksButOnlyCountedOnesTheirTrailingBlanks)
+{
+    VFlexRayChipConfig source = Edited();
+    source.GetNodeSelected() = {"  two  blanks", "tab\tin  "};
+    VNsFlexRay::VFrTrigOutQv output;
+    source.GetTrigOutConditionQv(1, output);
+    output.mSysVarName = "  Scope\tout  ";
+    source.SetTrigOutConditionQv(1, output);
+    source.SetTrigInConditionQv({1, -2, " Scope in "});
+    source.SetSelectedDatabase("\tChassis  bus ");
+
+    Texts expected = kEditedSection;
+    expected[3] = "13   two  blanks 8 tab\tin   ";
+    expected[25] = "  Scope\tout   ";
+    expected[27] = "1 -2  Scope in ";
+    expected[28] = "\tChassis  bus  ";
+    const Texts lines = Write(source);
+    EXPECT_EQ(Outline(lines), expected);
+
+    VFlexRayChipConfig loaded;
+    ASSERT_TRUE(Read(loaded, lines));
+    EXPECT_EQ(loaded.GetNodeSelected().mEcuName, "  two  blanks");
+    EXPECT_EQ(loaded.GetNodeSelected().mControllerName, "tab\tin  ");
+    loaded.GetTrigOutConditionQv(1, output);
+    EXPECT_EQ(output.mSysVarName, "  Scope\tout");
+    VNsFlexRay::VFrTrigInQv input;
+    loaded.GetTrigInConditionQv(input);
+    EXPECT_EQ(input.mSysVarName, " Scope in");
+    EXPECT_TRUE(HasTrigger(" Scope in"));
+    EXPECT_EQ(loaded.GetSelectedDatabase(), "\tChassis  bus");
+}
+
 TEST_F(CurrentLayout, ALoadedSetGivesTheControllerTheSameRegisters)
 {
     VFlexRayChipConfig source;
