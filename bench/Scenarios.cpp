@@ -3,7 +3,7 @@
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
 #include "ANLYZ/FlexRay/FlexRayDispatchNodes.h"
 #include "CountingSink.h"
-#include "Memory.h"
+#include "Iterations.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 #include "QzFrameworks/Lifecycle/GlobalOptionChanged.h"
 #include "app/Measurement/Measurement.h"
@@ -12,27 +12,20 @@
 
 namespace
 {
-/// Times the cycles once every slot has been seen, and checks that every frame and PDU reached the sink.
+/// Plays the cycles once every slot has been seen, and checks that every frame and PDU reached the sink.
 template <class TPlayCycle>
-void TimeCycles(benchmark::State& state, const TBenchCluster& cluster, const VCountingSink& sink, int64_t otherEvents,
+void PlayCycles(benchmark::State& state, const TBenchCluster& cluster, const VCountingSink& sink, int64_t otherEvents,
                 TPlayCycle playCycle)
 {
     playCycle();
-
     const uint64_t eventsBefore = sink.GetCount();
-    uint64_t allocations = 0;
-    for ([[maybe_unused]] auto iteration : state)
-    {
-        const uint64_t before = GetAllocationCount();
-        playCycle();
-        allocations += GetAllocationCount() - before;
-    }
+    const uint64_t allocations = PlayIterations(state, playCycle);
 
     const int64_t frames = state.iterations() * cluster.GetFramesPerCycle();
     const uint64_t events = frames * (cluster.mPdusPerFrame + 1) + state.iterations() * otherEvents;
     if (sink.GetCount() - eventsBefore != events)
         state.SkipWithError("the sink did not get every event once");
-    state.SetItemsProcessed(frames);
+    state.counters[kUnitsPerIteration] = static_cast<double>(cluster.GetFramesPerCycle());
     state.counters[kAllocationsPerFrame] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 } // namespace
@@ -62,7 +55,7 @@ void BareCopy(benchmark::State& state, VApplication&, const TBenchCluster& clust
             node->MainDispatcher(nullptr);
         }
     };
-    TimeCycles(state, cluster, sink, 0, playCycle);
+    PlayCycles(state, cluster, sink, 0, playCycle);
 }
 
 void Extraction(benchmark::State& state, VApplication& application, const TBenchCluster& cluster)
@@ -84,7 +77,7 @@ void Extraction(benchmark::State& state, VApplication& application, const TBench
         }
     };
     chain.Start();
-    TimeCycles(state, cluster, sink, 0, playCycle);
+    PlayCycles(state, cluster, sink, 0, playCycle);
     chain.Stop();
 }
 
@@ -108,7 +101,7 @@ void WholeChain(benchmark::State& state, VApplication& application, const TBench
     measurement.Start();
     for (TBusRecord& status : cluster.MakeStartUp())
         measurement.Deliver(status);
-    TimeCycles(state, cluster, sink, cluster.mChannels, playCycle);
+    PlayCycles(state, cluster, sink, cluster.mChannels, playCycle);
 }
 
 void CacheRebuild(benchmark::State& state, VApplication& application, const TBenchCluster& cluster)
@@ -123,4 +116,5 @@ void CacheRebuild(benchmark::State& state, VApplication& application, const TBen
         NotifyGlobalOptionChanged();
         addChannel = !addChannel;
     }
+    state.counters[kUnitsPerIteration] = static_cast<double>(cluster.GetFramesPerCycle());
 }

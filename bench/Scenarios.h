@@ -15,6 +15,15 @@ void Extraction(benchmark::State& state, VApplication& application, const TBench
 /// An offline measurement: XCP node, extraction, statistics and cluster monitors.
 void WholeChain(benchmark::State& state, VApplication& application, const TBenchCluster& cluster);
 
+// In these an iteration is one trace of the example cluster's measurement, which the scenarios record first.
+
+/// The trace window prints each line into a terminal whose output nobody reads.
+void TraceLines(benchmark::State& state, VApplication& application, const TBenchCluster& cluster);
+
+/// The yardstick of the trace: the column texts of each line, taken beforehand, go into a reused buffer with one
+/// `fmt::format_to`.
+void FormattedLines(benchmark::State& state, VApplication& application, const TBenchCluster& cluster);
+
 /// An iteration is one rebuild of the extended cache.
 void CacheRebuild(benchmark::State& state, VApplication& application, const TBenchCluster& cluster);
 

@@ -1,3 +1,5 @@
+#include "Instructions.h"
+#include "Iterations.h"
 #include "Memory.h"
 #include "QzUtils/Units.h"
 #include "Scenarios.h"
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -25,17 +28,30 @@ struct TScenario
     const char* mName;
     void (*mRun)(benchmark::State&, VApplication&, const TBenchCluster&);
     TBenchCluster mCluster;
+    const char* mUnit = "frame";
+    /// The iterations that callgrind counts after the warm-up; none for a scenario that is only timed.
+    int mCountedIterations = 0;
 };
 
+// In 64 cycles every repetition of a slot comes round.
 constexpr TScenario kScenarios[] = {
-    {"copy", BareCopy, kSmall},
-    {"extract", Extraction, kSmall},
+    {"copy", BareCopy, kSmall, "frame", 64},
+    {"extract", Extraction, kSmall, "frame", 64},
     {"extract_large", Extraction, kLarge},
-    {"chain", WholeChain, kSmall},
-    {"chain_saturated", WholeChain, kSaturated},
+    {"chain", WholeChain, kSmall, "frame", 64},
+    {"chain_saturated", WholeChain, kSaturated, "frame", 2},
+    {"trace", TraceLines, {}, "line", 1},
+    {"format", FormattedLines, {}, "line", 1},
     {"rebuild_200", CacheRebuild, {.mSlots = 200}},
     {"rebuild_2000", CacheRebuild, {.mSlots = 2000}},
 };
+
+/// NaN for a scenario that has no value.
+double Find(const std::map<std::string, double>& values, const std::string& name)
+{
+    const auto found = values.find(name);
+    return found != values.end() ? found->second : std::nan("");
+}
 
 /// Keeps the least processor time of each scenario: other work on the machine can only add to it.
 class VResults final : public benchmark::BenchmarkReporter
@@ -57,56 +73,111 @@ public:
             const double time = run.cpu_accumulated_time * kNanosecondsPerSecond / static_cast<double>(run.iterations);
             double& least = mIterationNS.try_emplace(name, time).first->second;
             least = std::min(least, time);
+            if (const auto counter = run.counters.find(kUnitsPerIteration); counter != run.counters.end())
+                mUnitsPerIteration[name] = counter->second.value;
             if (const auto counter = run.counters.find(kAllocationsPerFrame); counter != run.counters.end())
                 mAllocationsPerFrame = std::max(mAllocationsPerFrame, counter->second.value);
         }
     }
 
     /// NaN for a scenario that did not run.
-    double GetIterationNS(const std::string& name) const
-    {
-        const auto found = mIterationNS.find(name);
-        return found != mIterationNS.end() ? found->second : std::nan("");
-    }
-
-    double GetFrameNS(const std::string& name) const
-    {
-        const auto* scenario = std::find_if(std::begin(kScenarios), std::end(kScenarios),
-                                            [&name](const TScenario& candidate) { return candidate.mName == name; });
-        return GetIterationNS(name) / static_cast<double>(scenario->mCluster.GetFramesPerCycle());
-    }
+    double GetIterationNS(const std::string& name) const { return Find(mIterationNS, name); }
+    double GetUnitsPerIteration(const std::string& name) const { return Find(mUnitsPerIteration, name); }
+    double GetUnitNS(const std::string& name) const { return GetIterationNS(name) / GetUnitsPerIteration(name); }
 
     double GetAllocationsPerFrame() const { return mAllocationsPerFrame; }
     bool HasFailed() const { return mbFailed; }
 
 private:
     std::map<std::string, double> mIterationNS;
+    std::map<std::string, double> mUnitsPerIteration;
     double mAllocationsPerFrame = 0;
     bool mbFailed = false;
 };
 
-void PrintFigures(const VResults& results, double startupMiB)
+/// The instructions for each frame or line, by scenario; NaN for a scenario that could not be counted.
+class VInstructions
+{
+public:
+    /// Counts the scenarios side by side, each in a process of its own.
+    VInstructions()
+    {
+        std::map<std::string, std::unique_ptr<VInstructionCount>> counts;
+        for (const TScenario& scenario : kScenarios)
+            if (scenario.mCountedIterations > 0)
+                counts[scenario.mName] = std::make_unique<VInstructionCount>(scenario.mName);
+        for (const auto& [name, count] : counts)
+            mPerUnit[name] = count->GetInstructionsPerUnit();
+    }
+
+    double Get(const std::string& name) const { return Find(mPerUnit, name); }
+
+private:
+    std::map<std::string, double> mPerUnit;
+};
+
+void PrintFigures(const VResults& results, const VInstructions& instructions, double startupMiB)
 {
     for (const TScenario& scenario : kScenarios)
-        fmt::print("{:<16}{:8.1f} ns per frame\n", scenario.mName, results.GetFrameNS(scenario.mName));
+    {
+        fmt::print("{:<16}{:8.1f} ns per {:<5}", scenario.mName, results.GetUnitNS(scenario.mName), scenario.mUnit);
+        if (scenario.mCountedIterations > 0)
+            fmt::print("{:10.0f} instructions", instructions.Get(scenario.mName));
+        fmt::print("\n");
+    }
 
+    const auto timeRatio = [&results](const char* name, const char* yardstick)
+    { return results.GetUnitNS(name) / results.GetUnitNS(yardstick); };
+    const auto instructionRatio = [&instructions](const char* name, const char* yardstick)
+    { return instructions.Get(name) / instructions.Get(yardstick); };
+
+    // In the order of the README's table of bounds.
     const std::pair<const char*, double> figures[] = {
-        {"extract_vs_copy", results.GetFrameNS("extract") / results.GetFrameNS("copy")},
-        {"large_vs_small", results.GetFrameNS("extract_large") / results.GetFrameNS("extract")},
-        {kAllocationsPerFrame, results.GetAllocationsPerFrame()},
-        {"rebuild_10x", results.GetIterationNS("rebuild_2000") / results.GetIterationNS("rebuild_200")},
-        {"startup_rss_mib", startupMiB},
-        {"chain_vs_copy", results.GetFrameNS("chain") / results.GetFrameNS("copy")},
+        {"extract_vs_copy", timeRatio("extract", "copy")},
+        {"extract_vs_copy_instructions", instructionRatio("extract", "copy")},
+        {"chain_vs_copy", timeRatio("chain", "copy")},
+        {"chain_vs_copy_instructions", instructionRatio("chain", "copy")},
+        {"large_vs_small", timeRatio("extract_large", "extract")},
         {"realtime_factor", static_cast<double>(kSaturated.GetCycleNS()) / results.GetIterationNS("chain_saturated")},
+        {"trace_vs_format", timeRatio("trace", "format")},
+        {"trace_vs_format_instructions", instructionRatio("trace", "format")},
+        {kAllocationsPerFrame, results.GetAllocationsPerFrame()},
+        {"startup_rss_mib", startupMiB},
+        {"rebuild_10x", results.GetIterationNS("rebuild_2000") / results.GetIterationNS("rebuild_200")},
     };
     fmt::print("\n");
     for (const auto& [name, value] : figures)
         fmt::print("{} {:.3g}\n", name, value);
 }
+
+/// Plays one scenario for callgrind, and writes how many frames or lines it counted.
+int CountInstructions(std::string_view name)
+{
+    const auto* scenario = std::find_if(std::begin(kScenarios), std::end(kScenarios),
+                                        [name](const TScenario& candidate) { return candidate.mName == name; });
+    if (scenario == std::end(kScenarios) || scenario->mCountedIterations == 0)
+    {
+        fmt::print(stderr, "No scenario {} is counted.\n", name);
+        return EXIT_FAILURE;
+    }
+
+    VApplication application;
+    benchmark::RegisterBenchmark(scenario->mName, scenario->mRun, std::ref(application), scenario->mCluster)
+        ->Iterations(scenario->mCountedIterations);
+    VResults results;
+    benchmark::RunSpecifiedBenchmarks(&results);
+    if (results.HasFailed())
+        return EXIT_FAILURE;
+    fmt::print("{}\n", results.GetUnitsPerIteration(scenario->mName) * scenario->mCountedIterations);
+    return EXIT_SUCCESS;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kCountInstructionsOption))
+        return CountInstructions(std::string_view(argv[1]).substr(kCountInstructionsOption.size()));
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
@@ -131,6 +202,8 @@ int main(int argc, char** argv)
     for (int round = 0; round < kRounds; ++round)
         benchmark::RunSpecifiedBenchmarks(&results);
 
-    PrintFigures(results, startupMiB);
+    // After the times, which the counts would disturb.
+    const VInstructions instructions;
+    PrintFigures(results, instructions, startupMiB);
     return results.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
