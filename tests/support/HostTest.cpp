@@ -1,6 +1,7 @@
 #include "support/HostTest.h"
 
 #include "QzUtils/Assert.h"
+#include "QzUtils/Files.h"
 #include "QzUtils/Ini.h"
 #include "app/Error.h"
 
@@ -85,7 +86,10 @@ std::string HostTest::ProjectFile(std::string_view name)
 
 std::string HostTest::ReadFile(const std::string& file)
 {
-    return ReadInputFile(file);
+    std::optional<std::string> content = ReadWholeFile(file);
+    if (!content)
+        throw VFileError::CannotRead(file, errno);
+    return std::move(*content);
 }
 
 HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments)

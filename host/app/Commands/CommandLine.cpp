@@ -1,5 +1,6 @@
 #include "app/Commands/CommandLine.h"
 
+#include "QzUtils/Assert.h"
 #include "app/Commands/Measure.h"
 #include "app/Commands/Params.h"
 #include "app/Error.h"
@@ -7,7 +8,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstdlib>
 #include <functional>
+#include <new>
 
 namespace
 {
@@ -21,6 +25,22 @@ const std::map<std::string, TFileVersion> kFileVersions = {
     {"6.0", CreateVersion(6, 0)}, {"6.1", CreateVersion(6, 1)}, {"7.0", CreateVersion(7, 0)},
     {"7.1", CreateVersion(7, 1)}, {"7.2", CreateVersion(7, 2)}, {"10.0", kCurrentFileVersion},
 };
+
+/// CLI11 reads "010" as an octal number, but a user counts in decimal. The number leaves in a form that it reads alike.
+CLI::Validator DecimalRange(int64_t min, int64_t max)
+{
+    return {[min, max](std::string& text)
+            {
+                errno = 0;
+                char* end = nullptr;
+                const long long value = std::strtoll(text.c_str(), &end, 10);
+                if (end == text.c_str() || *end || errno || value < min || value > max)
+                    return "Value " + text + " not in range " + std::to_string(min) + " to " + std::to_string(max);
+                text = std::to_string(value);
+                return std::string();
+            },
+            ""};
+}
 
 void AddAnalysisOptions(CLI::App& command, TAnalysisOptions& options)
 {
@@ -39,7 +59,7 @@ void AddMeasure(CLI::App& program, Action& action)
     command->add_option("--cycles", options->mCycleCount, "How many communication cycles to measure")
         ->type_name("N")
         ->capture_default_str()
-        ->check(CLI::Range(int64_t{0}, int64_t{UINT32_MAX}).description(""));
+        ->transform(DecimalRange(0, UINT32_MAX));
     command->add_option("--log", options->mLogFile, "Write what the bus delivers to a binary log")->type_name("FILE");
     command->add_option("--load", options->mLoadFile, "Open a saved configuration before the measurement")
         ->type_name("FILE");
@@ -75,19 +95,9 @@ void AddParams(CLI::App& program, Action& action)
     command->add_flag("--check", options->mbCheck, "Check the constraints and ranges; exit code 1 when one fails");
     command->callback([options, &action] { action = std::bind_front(RunParams, *options); });
 }
-} // namespace
-
-int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors)
+int Run(CLI::App& program, const Action& action, const std::vector<std::string>& arguments, std::ostream& out,
+        std::ostream& errors)
 {
-    CLI::App program("Loads the FlexRay bus module and runs it.", kProgramName);
-    program.set_help_flag();
-    program.set_help_all_flag("-h,--help", "Explain each command");
-    program.require_subcommand(1);
-    Action action;
-    AddMeasure(program, action);
-    AddReplay(program, action);
-    AddParams(program, action);
-
     try
     {
         program.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
@@ -102,11 +112,49 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     }
     catch (const CLI::ParseError& error)
     {
-        errors << kProgramName << ": " << error.what() << " (see --help)\n";
+        errors << kProgramName << ": " << ShowInOneLine(error.what()) << " (see --help)\n";
     }
     catch (const VFileError& error)
     {
         errors << kProgramName << ": " << error.what() << '\n';
     }
+    catch (const std::bad_alloc&)
+    {
+        errors << kProgramName << ": there is not enough memory\n";
+    }
+    catch (const std::exception& error)
+    {
+        errors << kProgramName << ": " << ShowInOneLine(error.what()) << '\n';
+    }
+    catch (...)
+    {
+        errors << kProgramName << ": an unknown failure\n";
+    }
     return kExitError;
+}
+} // namespace
+
+int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors)
+{
+    CLI::App program("Loads the FlexRay bus module and runs it.", kProgramName);
+    program.set_help_flag();
+    program.set_help_all_flag("-h,--help", "Explain each command");
+    program.require_subcommand(1);
+    Action action;
+    AddMeasure(program, action);
+    AddReplay(program, action);
+    AddParams(program, action);
+
+    // The module's reports come after the program's own message, so that a failure is told by the first line.
+    VHeldAssertions moduleReports;
+    const int result = Run(program, action, arguments, out, errors);
+    for (const VHeldAssertions::TReport& report : moduleReports.Take())
+    {
+        const std::string_view text = report.mText;
+        errors << kProgramName << ": reported by the module: " << text.substr(0, text.find_last_not_of(' ') + 1);
+        if (report.mCount > 1)
+            errors << " (" << report.mCount << " times)";
+        errors << '\n';
+    }
+    return result;
 }

@@ -1,6 +1,7 @@
 #include "app/Commands/Params.h"
 
 #include "ANLYZ/FlexRay/Controller/FlexRayERayControllers.h"
+#include "ANLYZ/FlexRay/ScriptFiles/ScriptText.h"
 #include "ANLYZ/FlexRay/TDMACalculator/FlexRayTDMACalculator.h"
 #include "QzUtils/Format.h"
 #include "QzUtils/Text.h"
@@ -14,10 +15,12 @@ namespace
 {
 using Calculator = VFlexRayTDMACalculator;
 
+constexpr TInputLimit kScriptLimit{"a script", kMaxScriptBytes >> 20};
+
 /// The importers do not say why they took nothing from a file.
 [[noreturn]] void ThrowImportError(const std::string& file, const std::string& message)
 {
-    ReadInputFile(file);
+    ReadInputFile(file, kScriptLimit);
     throw VFileError(file, message.empty() ? "holds no parameter" : message);
 }
 

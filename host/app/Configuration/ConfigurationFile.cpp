@@ -98,7 +98,7 @@ void SaveConfiguration(VApplication& application, const std::string& file, TFile
 
 void LoadConfiguration(VApplication& application, const std::string& file)
 {
-    OpenConfiguration(application, ReadInputFile(file), file);
+    OpenConfiguration(application, ReadInputFile(file, kConfigurationLimit), file);
 }
 
 void OpenConfiguration(VApplication& application, std::string text, const std::string& file)

@@ -16,12 +16,6 @@ namespace
 constexpr size_t kMaxNameLength = 255;
 constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-.";
 
-/// Quoted, and safe to show on one line.
-std::string Quote(const std::string& text)
-{
-    return json(text).dump(-1, ' ', true);
-}
-
 /// Finds the faults that a parsed document no longer shows the place of: bad syntax and repeated keys.
 class VSyntaxCheck final : public json::json_sax_t
 {
@@ -30,7 +24,13 @@ public:
     {
     }
 
-    void Run() { json::sax_parse(mStream, this); }
+    void Run()
+    {
+        json::sax_parse(mStream, this);
+        // The library takes a NUL byte outside a text for the end of the input, and would not look beyond it.
+        if (const size_t nul = mText.find('\0'); nul != std::string_view::npos)
+            Fail(nul + 1, "not valid JSON: a NUL byte");
+    }
 
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
@@ -57,7 +57,7 @@ public:
     bool key(string_t& key) override
     {
         if (!mKeysOfOpenObjects.back().insert(key).second)
-            Fail(static_cast<size_t>(mStream.tellg()), "the key " + Quote(key) + " is given twice");
+            Fail(static_cast<size_t>(mStream.tellg()), "the key " + QuoteText(key) + " is given twice");
         return true;
     }
 
@@ -169,7 +169,7 @@ int32_t VJsonValue::AsChoice(std::span<const TJsonChoice> choices) const
     {
         if (mJson->is_string() && mJson->get_ref<const std::string&>() == choice.mWord)
             return choice.mValue;
-        words += (words.empty() ? "" : ", ") + Quote(std::string(choice.mWord));
+        words += (words.empty() ? "" : ", ") + QuoteText(choice.mWord);
     }
     Fail("must be one of " + words);
 }
@@ -204,7 +204,7 @@ VJsonValue VJsonObject::Get(std::string_view key)
 {
     std::optional<VJsonValue> value = Find(key);
     if (!value)
-        Fail("the key " + Quote(std::string(key)) + " is missing");
+        Fail("the key " + QuoteText(key) + " is missing");
     return std::move(*value);
 }
 
@@ -218,7 +218,7 @@ void VJsonObject::RejectUnknownKeys() const
 {
     for (const auto& member : mValue.mJson->items())
         if (std::ranges::find(mKnownKeys, member.key()) == mKnownKeys.end())
-            Fail("unknown key " + Quote(member.key()));
+            Fail("unknown key " + QuoteText(member.key()));
 }
 
 VJsonDocument::VJsonDocument(std::string_view text, std::string file) : mFile(std::move(file))
@@ -238,7 +238,7 @@ std::string VUniqueNames::Add(const VJsonValue& value)
 {
     std::string name = value.AsName();
     if (!mNames.insert(name).second)
-        value.Fail("there is already a " + mKind + " " + Quote(name));
+        value.Fail("there is already a " + mKind + " " + QuoteText(name));
     return name;
 }
 
@@ -246,6 +246,6 @@ std::string VUniqueNames::Refer(const VJsonValue& value) const
 {
     std::string name = value.AsName();
     if (!mNames.contains(name))
-        value.Fail("there is no " + mKind + " " + Quote(name));
+        value.Fail("there is no " + mKind + " " + QuoteText(name));
     return name;
 }

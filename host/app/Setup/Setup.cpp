@@ -55,7 +55,7 @@ TSetup ParseSetup(std::string_view text, const std::string& file)
 
 TSetup LoadSetupFile(const std::string& file)
 {
-    return ParseSetup(ReadInputFile(file), file);
+    return ParseSetup(ReadInputFile(file, kSetupFileLimit), file);
 }
 
 TSetup GetExampleSetup()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <vector>
 
 /// Reports a broken assumption with the given expression text, and goes on.
 #define QZ_ASSERT(condition, expressionText)                                                                           \
@@ -11,5 +14,33 @@
 
 using AssertionHandler = std::function<void(const std::string& expression, const std::string& report)>;
 
-/// With an empty handler, reports go to the standard error stream.
-void SetAssertionHandler(AssertionHandler handler);
+/// With an empty handler, reports go to the standard error stream. Returns the handler that was set before.
+AssertionHandler SetAssertionHandler(AssertionHandler handler);
+
+/// Holds the reports while it lives, in place of the handler that was set, and gives that back at its end.
+class VHeldAssertions
+{
+public:
+    /// A report as the standard error stream would show it, and how often it came.
+    struct TReport
+    {
+        std::string mText;
+        uint64_t mCount;
+    };
+
+    VHeldAssertions();
+    ~VHeldAssertions();
+    VHeldAssertions(const VHeldAssertions&) = delete;
+    VHeldAssertions& operator=(const VHeldAssertions&) = delete;
+
+    /// In the order in which they first came. One that comes again is only counted, so that a long run does not pile
+    /// them up.
+    std::vector<TReport> Take();
+
+private:
+    void Hold(const std::string& report);
+
+    AssertionHandler mPrevious;
+    std::mutex mMutex;
+    std::vector<TReport> mReports;
+};

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
@@ -11,17 +12,7 @@ namespace fs = std::filesystem;
 
 std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file)
 {
-    std::FILE* stream = std::fopen(file.GetString().c_str(), "rb");
-    if (!stream)
-        return std::nullopt;
-    std::string content;
-    char block[BUFSIZ];
-    while (!std::feof(stream) && !std::ferror(stream))
-        content.append(block, std::fread(block, 1, sizeof block, stream));
-    const int error = std::ferror(stream) ? errno : 0;
-    std::fclose(stream);
-    errno = error;
-    return error ? std::nullopt : std::optional(std::move(content));
+    return ReadWholeFile(file, SIZE_MAX);
 }
 
 VFileReplacement::VFileReplacement(const NPathUtils::VPath& file) : mTarget(file.GetString())
@@ -93,4 +84,19 @@ bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content)
 {
     VFileReplacement replacement(file);
     return replacement.Write(content) && replacement.Commit();
+}
+
+std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file, size_t maxBytes)
+{
+    std::FILE* stream = std::fopen(file.GetString().c_str(), "rb");
+    if (!stream)
+        return std::nullopt;
+    std::string content;
+    char block[BUFSIZ];
+    while (!std::feof(stream) && !std::ferror(stream) && content.size() <= maxBytes)
+        content.append(block, std::fread(block, 1, sizeof block, stream));
+    const int error = std::ferror(stream) ? errno : content.size() > maxBytes ? EFBIG : 0;
+    std::fclose(stream);
+    errno = error;
+    return error ? std::nullopt : std::optional(std::move(content));
 }

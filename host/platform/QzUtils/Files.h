@@ -41,3 +41,7 @@ private:
 
 /// Writes a whole file through a `VFileReplacement`. After a failure `errno` says why.
 bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content);
+
+/// The same for a file that may hold at most `maxBytes`. Reading stops after one byte more, so that a device or a
+/// pipe without end is refused as well; `errno` is then `EFBIG`.
+std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file, size_t maxBytes);

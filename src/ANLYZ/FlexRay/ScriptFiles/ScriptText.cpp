@@ -57,7 +57,7 @@ std::string LocalTimeText()
 
 std::optional<std::vector<std::string>> ReadScriptLines(const NPathUtils::VPath& path)
 {
-    const auto content = ReadWholeFile(path);
+    const auto content = ReadWholeFile(path, kMaxScriptBytes);
     if (!content)
         return std::nullopt;
 

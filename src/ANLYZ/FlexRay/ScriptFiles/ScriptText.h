@@ -2,6 +2,7 @@
 
 #include "QzUtils/Path.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -12,7 +13,12 @@
 // What FPI parameter scripts and CHI register scripts have in common: a statement on each line, as in
 // `SETPARAM(0x00002710, 0x000F); /* comment */`.
 
-/// The first 998 characters of every line, without the line end; nothing when the file cannot be read.
+/// A script has a statement for each of some 200 parameters or registers, of which a line keeps 998 characters; this
+/// is room for a thousand such lines.
+constexpr size_t kMaxScriptBytes = size_t{1} << 20;
+
+/// The first 998 characters of every line, without the line end; nothing when the file cannot be read or is larger
+/// than `kMaxScriptBytes`.
 std::optional<std::vector<std::string>> ReadScriptLines(const NPathUtils::VPath& path);
 
 /// Whether the line begins with the name, in either case.

@@ -12,8 +12,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
+using testing::Each;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace
 {
@@ -148,6 +152,42 @@ TEST_F(ConfigurationFileTest, AFileThatIsCutAnywhereIsRefusedWithItsLine)
     }
     TakeAssertions();
     EXPECT_NO_THROW(OpenConfiguration(application, text, "whole.cfg"));
+}
+
+TEST_F(ConfigurationFileTest, TheModulesReportsFollowTheMessageAndAreMarked)
+{
+    const std::string kReport = "flexray-host: reported by the module: Assertion failed: ";
+    const std::string setup = WriteTempFile("bench.json", kBench);
+    const auto run = [&](const std::string& load, const std::string& save)
+    { return RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--load", load, "--save", save}); };
+
+    // A chip configuration of the 7.1 format without a layout number.
+    const std::string file = TempFile("7.1.cfg");
+    RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--save", file, "--file-version", "7.1"});
+    std::string text = ReadFile(file);
+    const std::string layout = "VFlexRayChipConfig Begin_Of_Object\n1\n37\n";
+    ASSERT_NE(text.find(layout), std::string::npos);
+    WriteTempFile("7.1.cfg",
+                  text.replace(text.find(layout), layout.size(), "VFlexRayChipConfig Begin_Of_Object\n1\n0\n"));
+    const TProgramRun damaged = run(file, TempFile("never.cfg"));
+    EXPECT_EQ(damaged.mExitCode, 2);
+    EXPECT_THAT(LinesOf(damaged.mErrors),
+                ElementsAre("flexray-host: " + file +
+                                ": line 8: damaged configuration (the chip configuration of a "
+                                "channel is damaged)",
+                            StartsWith(kReport)));
+
+    // A 5.1 configuration keeps the settings of obsolete hardware in a side file, which is read past: a damaged one
+    // leaves the same configuration as none.
+    const std::string old = TempFile("5.1.cfg");
+    RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--save", old, "--file-version", "5.1"});
+    WriteTempFile("5.1_Fr51.ccp", ReadFile(TempFile("5.1_Fr51.ccp")).substr(0, 30));
+    const TProgramRun cut = run(old, TempFile("cut.cfg"));
+    EXPECT_EQ(cut.mExitCode, 0);
+    EXPECT_THAT(LinesOf(cut.mErrors), AllOf(Not(IsEmpty()), Each(StartsWith(kReport))));
+    std::filesystem::remove(TempFile("5.1_Fr51.ccp"));
+    EXPECT_EQ(run(old, TempFile("none.cfg")).mErrors, "");
+    EXPECT_TRUE(ReadFile(TempFile("cut.cfg")) == ReadFile(TempFile("none.cfg")));
 }
 
 TEST_F(ConfigurationFileTest, AnOldFileIsConvertedWhenItIsOpened)

@@ -114,6 +114,15 @@ TEST_F(MeasureCommandTest, AFailureLeavesTheOldOutputAndSaysWhy)
         {{"measure", "--log", TempFile("no/folder.log")}, "folder.log: cannot be written"},
         {{"replay", TempFile("none.log")}, "none.log: cannot be read"},
         {{"replay", TempFile("")}, "cannot be read: Is a directory"},
+        // An input without end is refused when it has given more than a real file of its kind can hold.
+        {{"measure", "/dev/zero", "--log", log}, "/dev/zero: byte 67108864: a set-up file holds at most 64 MiB"},
+        {{"measure", "--load", "/dev/zero", "--log", log},
+         "/dev/zero: byte 67108864: a configuration holds at most 64 MiB"},
+        {{"replay", log, "/dev/zero"}, "/dev/zero: byte 67108864: a set-up file holds at most 64 MiB"},
+        // What would break the line is quoted.
+        {{"measure", TempFile("line\nfeed.json"), "--log", log}, "/line\\nfeed.json\": cannot be read: No such file"},
+        {{"measure", "--log", TempFile("no\nfolder/x.log")}, "/no\\nfolder/x.log\": cannot be written: No such file"},
+        {{"measure", "--cycles", "1\n2", "--log", log}, "\"--cycles: Value 1\\n2 not in range 0 to 4294967295\""},
     };
     for (const auto& [arguments, problem] : kCases)
     {
@@ -127,6 +136,21 @@ TEST_F(MeasureCommandTest, AFailureLeavesTheOldOutputAndSaysWhy)
     EXPECT_EQ(RunCommandLine({"measure", "--log", log}, full, errors), 2);
     EXPECT_THAT(errors.str(), HasSubstr("the standard output: cannot be written"));
     EXPECT_EQ(ReadFile(log), "old");
+}
+
+TEST_F(MeasureCommandTest, TheNumberOfCyclesIsDecimal)
+{
+    const std::string setup = WriteTempFile("bench.json", kBench);
+    const std::pair<const char*, const char*> kCases[] = {
+        {"010", "Cluster monitor of channel 1 (Bench): 10 cycles, "},
+        {"08", "Cluster monitor of channel 1 (Bench): 8 cycles, "},
+        {"0x10", "flexray-host: --cycles: Value 0x10 not in range 0 to 4294967295 (see --help)"},
+    };
+    for (const auto& [cycles, line] : kCases)
+    {
+        const TProgramRun run = RunProgram({"measure", setup, "--quiet", "--cycles", cycles});
+        EXPECT_THAT(run.mOutput + run.mErrors, HasSubstr(line)) << cycles;
+    }
 }
 
 TEST_F(MeasureCommandTest, AnInterruptedLogLeavesNothingBehind)

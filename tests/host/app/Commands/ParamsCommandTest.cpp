@@ -1,10 +1,16 @@
 #include "QzUtils/Ini.h"
+#include "app/Commands/CommandLine.h"
 #include "support/HostTest.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <sstream>
+#include <stdexcept>
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
@@ -23,6 +29,14 @@ protected:
     }
 
     static auto HasLine(const std::string& pattern) { return ContainsRegex("(^|\n)" + pattern + "\n"); }
+
+    /// A script of that name that never ends.
+    std::string Zeros(std::string_view name)
+    {
+        const std::string file = TempFile(name);
+        std::filesystem::create_symlink("/dev/zero", file);
+        return file;
+    }
 };
 
 TEST_F(ParamsCommandTest, TheExampleIsListedAndPassesTheCheckAlsoAfterAnExport)
@@ -94,6 +108,9 @@ TEST_F(ParamsCommandTest, AFileThatCannotBeUsedGivesOneLineAndExitCode2)
         {{"params", WriteTempFile("other.chi", "CHECKMVR(0x63);\n")}, "other.chi: "},
         {{"params", mExample, "--chi", TempFile("no/out.chi")}, "out.chi: cannot be written: No such file"},
         {{"params", mExample, "--fpi", TempFile("no/out.fpi")}, "out.fpi: cannot be written: No such file"},
+        {{"params", "/dev/zero"}, "/dev/zero: byte 1048576: a script holds at most 1 MiB"},
+        {{"params", Zeros("zero.chi")}, "zero.chi: byte 1048576: a script holds at most 1 MiB"},
+        {{"params", TempFile("line\nfeed.fpi")}, "/line\\nfeed.fpi\": cannot be read: No such file"},
     };
     for (const auto& [arguments, message] : cases)
     {
@@ -101,6 +118,50 @@ TEST_F(ParamsCommandTest, AFileThatCannotBeUsedGivesOneLineAndExitCode2)
         EXPECT_EQ(run.mExitCode, 2) << message;
         EXPECT_THAT(run.mErrors, HasSubstr(message));
         EXPECT_EQ(std::count(run.mErrors.begin(), run.mErrors.end(), '\n'), 1) << run.mErrors;
+    }
+}
+
+TEST_F(ParamsCommandTest, AScriptMayFillItsMebibyteButNotPassIt)
+{
+    // Lines of blanks, which the reader passes over, fill the script to the byte.
+    constexpr size_t kMiB = 1024 * 1024;
+    std::string script = ReadFile(mExample);
+    while (script.size() + 100 <= kMiB)
+        script += std::string(99, ' ') + '\n';
+    script += std::string(kMiB - script.size() - 1, ' ') + '\n';
+    const std::string file = WriteTempFile("full.fpi", script);
+    EXPECT_THAT(RunProgram({"params", file}).mOutput, HasLine("gdCycle +5000 µs +given"));
+
+    const TProgramRun run = RunProgram({"params", WriteTempFile("full.fpi", script + '\n')});
+    EXPECT_EQ(run.mExitCode, 2);
+    EXPECT_EQ(run.mErrors, "flexray-host: " + file + ": byte 1048576: a script holds at most 1 MiB\n");
+}
+
+TEST_F(ParamsCommandTest, AnUnexpectedFailureStillGivesOneLineAndExitCode2)
+{
+    /// Fails at the first character.
+    struct VFailingOutput : std::streambuf
+    {
+        std::function<void()> mFail;
+        int overflow(int) override
+        {
+            mFail();
+            return EOF;
+        }
+    };
+    const std::pair<std::function<void()>, const char*> kCases[] = {
+        {[] { throw std::bad_alloc(); }, "flexray-host: there is not enough memory\n"},
+        {[] { throw std::runtime_error("two\nlines"); }, "flexray-host: \"two\\nlines\"\n"},
+    };
+    for (const auto& [fail, message] : kCases)
+    {
+        VFailingOutput output;
+        output.mFail = fail;
+        std::ostream out(&output);
+        out.exceptions(std::ios::badbit);
+        std::ostringstream errors;
+        EXPECT_EQ(RunCommandLine({"params", mExample}, out, errors), 2);
+        EXPECT_EQ(errors.str(), message);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/ModuleTest.h"
 
 using namespace VERudIva;
+using namespace std::literals;
 using SetupFile = ModuleTest;
 
 namespace
@@ -80,6 +81,8 @@ TEST_F(SetupFile, EachFaultIsOneLineThatNamesItsPlace)
         {R"("id": 2049)", R"("id": 1e999)", "line 10: not valid JSON: a number is too large"},
         {R"("id": 2049)", R"("id": 2049, "id": 2050)", R"(line 10: the key "id" is given twice)"},
         {R"("networks")", R"("net\nworks")", R"(top level: unknown key "net\nworks")"},
+        {"4}]}]\n}", "4}]}]\n}\0"sv, "line 14: not valid JSON: a NUL byte"},
+        {"4}]}]\n}", "4}]}]\n}\n \0 garbage"sv, "line 15: not valid JSON: a NUL byte"},
         {R"([{"name": "Bus"}, {}])", "[]", "channels: there must be 1 to 32 channels"},
         {"{}]", "7]", "channels[1]: must be an object"},
         {"[2]", "[3]", "networks[0].channels[0]: must be a whole number from 1 to 2"},
