@@ -120,9 +120,9 @@ void PrintFigures(const VResults& results, const VInstructions& instructions, do
 {
     for (const TScenario& scenario : kScenarios)
     {
-        fmt::print("{:<16}{:8.1f} ns per {:<5}", scenario.mName, results.GetUnitNS(scenario.mName), scenario.mUnit);
+        fmt::print("{:<16}{:>8.1f} ns per {:<5}", scenario.mName, results.GetUnitNS(scenario.mName), scenario.mUnit);
         if (scenario.mCountedIterations > 0)
-            fmt::print("{:10.0f} instructions", instructions.Get(scenario.mName));
+            fmt::print("{:>10.0f} instructions", instructions.Get(scenario.mName));
         fmt::print("\n");
     }
 
