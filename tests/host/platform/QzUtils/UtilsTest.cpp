@@ -1,8 +1,11 @@
+#include "QzUtils/Assert.h"
 #include "QzUtils/Files.h"
 #include "QzUtils/Ini.h"
 #include "QzUtils/Numbers.h"
 #include "QzUtils/Text.h"
 #include "support/HostTest.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <filesystem>
@@ -39,6 +42,30 @@ TEST_F(UtilsTest, AFileIsReplacedOnlyByACompleteOne)
     EXPECT_FALSE(ReplaceFile("/dev/full", "x"));
     EXPECT_EQ(errno, ENOSPC);
     EXPECT_FALSE(ReadWholeFile(TempFile("")));
+
+    EXPECT_EQ(ReadWholeFile(file, 3), "new");
+    EXPECT_FALSE(ReadWholeFile(file, 2));
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_FALSE(ReadWholeFile("/dev/zero", 1 << 20));
+    EXPECT_EQ(errno, EFBIG);
+}
+
+TEST_F(UtilsTest, HeldAssertionsAreCountedAndGiveTheHandlerBack)
+{
+    {
+        VHeldAssertions held;
+        for (const int value : {1, 2, 1, 1})
+            QZ_ASSERT(false, value == 1 ? "one" : "two");
+        const std::vector<VHeldAssertions::TReport> reports = held.Take();
+        ASSERT_EQ(reports.size(), 2u);
+        EXPECT_THAT(reports[0].mText, testing::MatchesRegex("Assertion failed: one, file UtilsTest.cpp, line [0-9]+ "));
+        EXPECT_EQ(reports[0].mCount, 3u);
+        EXPECT_EQ(reports[1].mText.substr(0, 22), "Assertion failed: two,");
+        EXPECT_EQ(reports[1].mCount, 1u);
+        EXPECT_TRUE(held.Take().empty());
+    }
+    QZ_ASSERT(false, "after");
+    EXPECT_EQ(TakeAssertions(), Texts{"after"});
 }
 
 TEST_F(UtilsTest, DoublesBecomeIntegersWithoutUndefinedBehaviour)
