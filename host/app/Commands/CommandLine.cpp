@@ -95,6 +95,8 @@ void AddParams(CLI::App& program, Action& action)
     command->add_flag("--check", options->mbCheck, "Check the constraints and ranges; exit code 1 when one fails");
     command->callback([options, &action] { action = std::bind_front(RunParams, *options); });
 }
+
+/// Parses the command line and runs the command. A failure gives one line.
 int Run(CLI::App& program, const Action& action, const std::vector<std::string>& arguments, std::ostream& out,
         std::ostream& errors)
 {

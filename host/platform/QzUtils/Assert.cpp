@@ -35,8 +35,8 @@ AssertionHandler SetAssertionHandler(AssertionHandler handler)
 }
 
 VHeldAssertions::VHeldAssertions()
-    : mPrevious(SetAssertionHandler([this](const std::string&, const std::string& report) { Hold(report); }))
 {
+    mPrevious = SetAssertionHandler([this](const std::string&, const std::string& report) { Hold(report); });
 }
 
 VHeldAssertions::~VHeldAssertions()
