@@ -29,7 +29,10 @@ VTerminal::~VTerminal()
 void VTerminal::PrintLine(std::string_view text)
 {
     EndOpenLine();
-    mStream << ToUtf8(text.substr(0, text.find_last_not_of(' ') + 1)) << '\n';
+    mUtf8.clear();
+    AppendUtf8(mUtf8, text.substr(0, text.find_last_not_of(' ') + 1));
+    mUtf8 += '\n';
+    mStream.write(mUtf8.data(), std::ssize(mUtf8));
 }
 
 void VTerminal::Flush()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 /// Where the program prints. For as long as it lives it is also the host's output window.
@@ -23,4 +24,6 @@ private:
     std::ostream& mStream;
     /// The output window's last line, to which more text may come.
     bool mbLineOpen = false;
+    /// Kept from line to line, so that printing a line allocates nothing.
+    std::string mUtf8;
 };

@@ -28,24 +28,27 @@ constexpr TColumn kColumns[] = {
     {TraceColumn::kData, "Data", 0},
 };
 
-template <class CellText>
-std::string MakeLine(CellText textOf)
-{
-    std::string line;
-    for (const TColumn& column : kColumns)
-        line += Sprintf("%*s ", column.mWidth, textOf(column));
-    return line;
-}
+constexpr int kSublineIndent = 52;
+constexpr int kSublineNameWidth = -32;
 
 /// Slots and counts are read in decimal, payloads in hexadecimal.
-std::string TextOf(const VTraceControlLineItem& item)
+void AppendText(std::string& text, const VTraceControlLineItem& item)
 {
-    if (item.mValue.GetType() != VVariant::kByteArray)
-        return item.ToString();
-    std::string text;
-    for (const uint8_t byte : item.mValue.GetByteArray())
-        text += Sprintf("%s%02X", text.empty() ? "" : " ", byte);
-    return text;
+    if (item.mValue.GetType() == VVariant::kByteArray)
+        AppendHexBytes(text, item.mValue.GetByteArray());
+    else
+        item.AppendTo(text);
+}
+
+/// Appends a cell from the trace line's item, unless the event leaves the cell empty.
+template <class GetItem>
+void AppendCell(std::string& line, int width, GetItem getItem)
+{
+    const size_t start = line.size();
+    VTraceControlLineItem item;
+    if (getItem(item))
+        AppendText(line, item);
+    PadFrom(line, start, width);
 }
 } // namespace
 
@@ -56,22 +59,28 @@ VTraceWindow::VTraceWindow(VTerminal& terminal, bool showSublines)
 
 void VTraceWindow::MainDispatcher(VGeneralEvent* event)
 {
-    if (event->GetEventType() == kMeasurementStartEvent)
-        mTerminal.PrintLine(MakeLine([](const TColumn& column) { return column.mTitle; }));
-    else
+    if (event->GetEventType() != kMeasurementStartEvent)
+    {
         event->TraceBoxAction(*this);
+        return;
+    }
+    mLine.clear();
+    for (const TColumn& column : kColumns)
+        AppendPadded(mLine, column.mTitle, column.mWidth) += ' ';
+    mTerminal.PrintLine(mLine);
 }
 
 void VTraceWindow::AddEvent(VGeneralEvent& event)
 {
     if (!event.ShallBeShown(*this))
         return;
-    mTerminal.PrintLine(MakeLine(
-        [&](const TColumn& column)
-        {
-            VTraceControlLineItem item;
-            return event.GetItem(column.mId, item) ? TextOf(item) : std::string();
-        }));
+    mLine.clear();
+    for (const TColumn& column : kColumns)
+    {
+        AppendCell(mLine, column.mWidth, [&](VTraceControlLineItem& item) { return event.GetItem(column.mId, item); });
+        mLine += ' ';
+    }
+    mTerminal.PrintLine(mLine);
     if (mbShowSublines)
         PrintSublines(event);
 }
@@ -79,15 +88,23 @@ void VTraceWindow::AddEvent(VGeneralEvent& event)
 void VTraceWindow::PrintSublines(const VGeneralEvent& event)
 {
     const uint32_t count = event.GetSublineCount(0);
+    VTraceSublineInfo subline{.mPath = {0}};
     for (uint32_t index = 0; index < count; ++index)
     {
-        const VTraceSublineInfo subline{.mPath = {index}};
-        const auto textOf = [&](SublineColumn column)
+        subline.mPath.front() = index;
+        const auto appendCell = [&](SublineColumn column, int width)
         {
-            VTraceControlLineItem item;
-            return event.SublineGetItem(subline, column, item) ? TextOf(item) : std::string();
+            AppendCell(mLine, width,
+                       [&](VTraceControlLineItem& item) { return event.SublineGetItem(subline, column, item); });
         };
-        mTerminal.PrintLine(Sprintf("%52s %-32s %s %s", "|", textOf(SublineColumn::kName),
-                                    textOf(SublineColumn::kValue), textOf(SublineColumn::kUnit)));
+        mLine.clear();
+        AppendPadded(mLine, "|", kSublineIndent);
+        mLine += ' ';
+        appendCell(SublineColumn::kName, kSublineNameWidth);
+        mLine += ' ';
+        appendCell(SublineColumn::kValue, 0);
+        mLine += ' ';
+        appendCell(SublineColumn::kUnit, 0);
+        mTerminal.PrintLine(mLine);
     }
 }

@@ -3,6 +3,8 @@
 #include "QzFrameworks/Trace/TraceRuntime.h"
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 
+#include <string>
+
 class VTerminal;
 
 /// Prints a line for each event, from the event's own columns.
@@ -20,4 +22,6 @@ private:
 
     VTerminal& mTerminal;
     bool mbShowSublines;
+    /// Kept from line to line, so that a line is written without allocating.
+    std::string mLine;
 };

@@ -2,8 +2,11 @@
 
 #include "QzUtils/Text.h"
 
+#include <fmt/compile.h>
 #include <fmt/printf.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,3 +18,26 @@ std::string Sprintf(std::string_view format, const Arguments&... arguments)
 {
     return VSprintf(format, fmt::make_printf_args(arguments...));
 }
+
+/// Appends with a format that is parsed when the program is compiled; `format` is written `FMT_COMPILE("…")`.
+template <class Format, class... Arguments>
+void AppendFormatted(std::string& text, const Format& format, const Arguments&... arguments)
+{
+    fmt::format_to(std::back_inserter(text), format, arguments...);
+}
+
+/// Appends the text as `%*s` prints it: a negative width aligns it to the left, and a longer text is not cut.
+std::string& AppendPadded(std::string& text, std::string_view cell, int width);
+/// Pads what was appended to the text from `start` on, as `AppendPadded` would have.
+void PadFrom(std::string& text, size_t start, int width);
+
+/// The blanks that `%*s` puts before and after an ASCII text of the length.
+struct TPadding
+{
+    size_t mBefore;
+    size_t mAfter;
+};
+TPadding GetPadding(size_t length, int width);
+
+/// Appends each byte as two upper-case hexadecimal digits, with a blank between two bytes.
+void AppendHexBytes(std::string& text, std::span<const uint8_t> bytes);

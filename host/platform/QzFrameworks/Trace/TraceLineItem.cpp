@@ -42,41 +42,64 @@ VBool VTraceControlLineItem::SetNoItem()
 
 namespace
 {
-std::string FormatBytes(std::span<const uint8_t> bytes, bool asText)
+void AppendBytes(std::string& text, std::span<const uint8_t> bytes, bool asText)
 {
-    std::string text;
-    for (const uint8_t byte : bytes)
+    if (asText)
     {
-        if (asText)
+        for (const uint8_t byte : bytes)
             text += byte >= ' ' && byte <= '~' ? static_cast<char>(byte) : '.';
-        else
-            text += Sprintf(gIsHex ? "%s%02X" : "%s%3u", text.empty() ? "" : " ", byte);
     }
-    return text;
+    else if (gIsHex)
+    {
+        AppendHexBytes(text, bytes);
+    }
+    else
+    {
+        for (size_t index = 0; index < bytes.size(); ++index)
+            AppendFormatted(text, FMT_COMPILE("{}{:3}"), index == 0 ? "" : " ", bytes[index]);
+    }
 }
 } // namespace
 
 std::string VTraceControlLineItem::ToString() const
 {
+    std::string text;
+    AppendTo(text);
+    return text;
+}
+
+void VTraceControlLineItem::AppendTo(std::string& text) const
+{
     if (mFlags & kHasDisplayText)
-        return mDisplayText;
+    {
+        text += mDisplayText;
+        return;
+    }
 
     switch (mValue.GetType())
     {
     case VVariant::kEmpty:
         break;
     case VVariant::kLong:
-        return std::to_string(mValue.GetLong());
+        AppendFormatted(text, FMT_COMPILE("{}"), mValue.GetLong());
+        break;
     case VVariant::kULong:
-        return Sprintf(gIsHex && !(mFlags & kNumeric) ? "%X" : "%u", mValue.GetULong());
+        if (gIsHex && !(mFlags & kNumeric))
+            AppendFormatted(text, FMT_COMPILE("{:X}"), mValue.GetULong());
+        else
+            AppendFormatted(text, FMT_COMPILE("{}"), mValue.GetULong());
+        break;
     case VVariant::kLongLong:
-        return std::to_string(mValue.GetLongLong());
+        AppendFormatted(text, FMT_COMPILE("{}"), mValue.GetLongLong());
+        break;
     case VVariant::kDouble:
-        return Sprintf("%.10g", mValue.GetDouble());
+        AppendFormatted(text, FMT_COMPILE("{:.10g}"), mValue.GetDouble());
+        break;
     case VVariant::kString:
-        return mValue.GetString();
+        text += mValue.GetString();
+        break;
     case VVariant::kByteArray:
-        return FormatBytes(mValue.GetByteArray(), (mFlags & kBytesAsText) != 0);
+        AppendBytes(text, mValue.GetByteArray(), (mFlags & kBytesAsText) != 0);
+        break;
     }
-    return {};
 }

@@ -25,6 +25,8 @@ struct VTraceControlLineItem
 
     /// The cell as the trace prints it, in the host's number base.
     std::string ToString() const;
+    /// Appends what `ToString` gives.
+    void AppendTo(std::string& text) const;
 
     VVariant mValue;
     bool mbNoValue = false;

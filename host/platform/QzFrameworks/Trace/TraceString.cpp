@@ -4,6 +4,8 @@
 #include "QzUtils/Units.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 bool gIsHex = false;
 
@@ -21,7 +23,20 @@ VTraceString& VTraceString::operator<<(std::string_view text)
 
 VTraceString& VTraceString::AppendNumber(uint32_t number, int minWidth)
 {
-    return *this << Sprintf(gIsHex ? "%*X" : "%*u", minWidth, number);
+    char digits[std::numeric_limits<uint32_t>::digits10 + 1];
+    const char* end = gIsHex ? fmt::format_to(digits, FMT_COMPILE("{:X}"), number)
+                             : fmt::format_to(digits, FMT_COMPILE("{}"), number);
+    const std::string_view text(digits, end);
+    const TPadding padding = GetPadding(text.size(), minWidth);
+    return (AppendBlanks(padding.mBefore) << text).AppendBlanks(padding.mAfter);
+}
+
+VTraceString& VTraceString::AppendBlanks(size_t count)
+{
+    constexpr std::string_view kBlanks = "        ";
+    for (; count > kBlanks.size(); count -= kBlanks.size())
+        *this << kBlanks;
+    return *this << kBlanks.substr(0, count);
 }
 
 VTraceString PrepareBuff(std::span<char> buffer)
@@ -32,10 +47,32 @@ VTraceString PrepareBuff(std::span<char> buffer)
 
 void printTimeNew(VTraceString& text, int64_t timeNS)
 {
-    text << Sprintf("%11s ", FormatTime(NanosecondsToSeconds(timeNS)));
+    constexpr int kTimeWidth = 11;
+    std::string time;
+    AppendPadded(time, FormatTime(NanosecondsToSeconds(timeNS)), kTimeWidth);
+    text << time << " ";
 }
 
 std::string FormatTime(double seconds)
 {
-    return Sprintf("%.6f", seconds);
+    // The exact decimal conversion is slow. A product that is not close to half a microsecond rounds to the same
+    // microsecond as the exact value: below a million seconds it is off by at most 2^-13 of a microsecond.
+    constexpr double kFastLimit = 1e6;
+    constexpr double kMicrosecondsPerSecond = 1e6;
+    constexpr uint64_t kMicrosecondsPerSecondInteger = 1000000;
+    constexpr double kHalf = 0.5;
+    constexpr double kMargin = 1e-3;
+    if (!std::signbit(seconds) && seconds < kFastLimit)
+    {
+        const double microseconds = seconds * kMicrosecondsPerSecond;
+        const double whole = std::floor(microseconds);
+        const double fraction = microseconds - whole;
+        if (std::abs(fraction - kHalf) > kMargin)
+        {
+            const uint64_t rounded = static_cast<uint64_t>(whole) + (fraction > kHalf ? 1 : 0);
+            return fmt::format(FMT_COMPILE("{}.{:06}"), rounded / kMicrosecondsPerSecondInteger,
+                               rounded % kMicrosecondsPerSecondInteger);
+        }
+    }
+    return fmt::format(FMT_COMPILE("{:.6f}"), seconds);
 }

@@ -28,6 +28,8 @@ public:
     bool IsFull() const { return mLength + 1 >= mBuffer.size(); }
 
 private:
+    VTraceString& AppendBlanks(size_t count);
+
     std::span<char> mBuffer;
     size_t mLength = 0;
 };

@@ -8,7 +8,9 @@
 std::string GetChannelText(uint8_t channelMask, uint16_t appChannel)
 {
     constexpr const char* kSides[] = {"", " A", " B", " AB"};
-    return Sprintf("%s %d%s", gFlexRayShortName, appChannel, GetCodeText(channelMask, kSides, ""));
+    std::string text;
+    AppendFormatted(text, FMT_COMPILE("{} {}{}"), gFlexRayShortName, appChannel, GetCodeText(channelMask, kSides, ""));
+    return text;
 }
 
 std::string_view GetServiceKindText(const VERudIva::IDBObject* dbObject)
@@ -30,7 +32,7 @@ std::string GetSlotListText(const VERudIva::IFlexRayFrame& frame)
 {
     std::string text;
     for (const VERudIva::TSlotAssignment& assignment : frame.GetSlotAssignments())
-        text += Sprintf("%s%u", text.empty() ? "" : ",", assignment.mSlotId);
+        AppendFormatted(text, FMT_COMPILE("{}{}"), text.empty() ? "" : ",", static_cast<uint32_t>(assignment.mSlotId));
     return text;
 }
 

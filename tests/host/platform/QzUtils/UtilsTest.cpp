@@ -1,5 +1,6 @@
 #include "QzUtils/Assert.h"
 #include "QzUtils/Files.h"
+#include "QzUtils/Format.h"
 #include "QzUtils/Ini.h"
 #include "QzUtils/Numbers.h"
 #include "QzUtils/Text.h"
@@ -82,4 +83,47 @@ TEST_F(UtilsTest, TextsAreCutToTheirFieldAndConvertedForTheTerminal)
     EXPECT_EQ(CopyText(field, "abcdef"), 3u);
     EXPECT_STREQ(field, "abc");
     EXPECT_EQ(ToUtf8("\xB5s \x80"), "\xC2\xB5s \xE2\x82\xAC");
+}
+
+TEST_F(UtilsTest, TextsOfOtherThanAsciiAreConvertedWhereverTheyStand)
+{
+    // The bytes that Windows-1252 leaves undefined become the replacement character.
+    EXPECT_EQ(ToUtf8("0123456789\x80"
+                     "abcdefgh\xFF"),
+              "0123456789\xE2\x82\xAC"
+              "abcdefgh\xC3\xBF");
+    EXPECT_EQ(ToUtf8("\x81\x9F"), "\xEF\xBF\xBD\xC5\xB8");
+    std::string text = "a";
+    AppendUtf8(text, "\xE4");
+    EXPECT_EQ(text, "a\xC3\xA4");
+    EXPECT_TRUE(IsAscii("abcdefghijklmnop~"));
+    EXPECT_FALSE(IsAscii("abcdefghijklmnop\xA0"));
+}
+
+TEST_F(UtilsTest, CellsArePaddedAsThePrintfFormsDo)
+{
+    // The formatter counts what reads as one UTF-8 character as one, so only the printf form itself tells the width
+    // of such a text.
+    for (const std::string_view cell : {"", "abc", "longer than the width", "\xB5s", "\xC3\xBC", "x\xE2\x80\x93"})
+    {
+        for (const int width : {-12, -3, 0, 2, 12})
+        {
+            std::string text = "|";
+            AppendPadded(text, cell, width);
+            EXPECT_EQ(text, "|" + Sprintf("%*s", width, cell)) << cell << " " << width;
+        }
+    }
+    std::string text = "|";
+    EXPECT_EQ(AppendPadded(text, "ab", -4) += '|', "|ab  |");
+    EXPECT_EQ(AppendPadded(text, "ab", 4), "|ab  |  ab");
+}
+
+TEST_F(UtilsTest, BytesAreShownInHexadecimalWithBlanksBetween)
+{
+    std::string text = "Data:";
+    AppendHexBytes(text, {});
+    EXPECT_EQ(text, "Data:");
+    const uint8_t bytes[] = {0x00, 0x7F, 0xAB, 0xFF, 0x09};
+    AppendHexBytes(text, bytes);
+    EXPECT_EQ(text, "Data:00 7F AB FF 09");
 }

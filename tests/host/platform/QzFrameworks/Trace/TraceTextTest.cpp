@@ -1,0 +1,89 @@
+#include "QzFrameworks/Trace/TraceLineItem.h"
+#include "QzFrameworks/Trace/TraceString.h"
+#include "QzUtils/Format.h"
+#include "support/HostTest.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+class TraceTextTest : public HostTest
+{
+protected:
+    ~TraceTextTest() override { gIsHex = false; }
+
+    static std::string TextOf(const VVariant& value, uint32_t flags = 0)
+    {
+        VTraceControlLineItem item;
+        item.mValue = value;
+        item.mFlags = flags;
+        return item.ToString();
+    }
+};
+} // namespace
+
+TEST_F(TraceTextTest, TimesHaveSixDecimalsRoundedAsThePrintfFormDoes)
+{
+    EXPECT_EQ(FormatTime(0.0107), "0.010700");
+    EXPECT_EQ(FormatTime(5.0000005001), "5.000001");
+    EXPECT_EQ(FormatTime(5.0000004999), "5.000000");
+
+    // Close to half a microsecond, where only the exact value of the double decides.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double seconds : {0.0, -0.0, 1e-300, 0.0000005, 0.0000015, 2.5e-7, 0.1234565, 999999.9999995, 1e6,
+                                 123456789.0000005, 1e300, -1.5, -0.0000004, inf, -inf, std::nan("")})
+        EXPECT_EQ(FormatTime(seconds), Sprintf("%.6f", seconds)) << seconds;
+    for (const int64_t microseconds : std::initializer_list<int64_t>{0, 1, 7, 10041, 1234567, 3999999999})
+    {
+        for (const int64_t nanoseconds : std::initializer_list<int64_t>{0, 499, 500, 501, 999})
+        {
+            const double seconds = static_cast<double>(microseconds * 1000 + nanoseconds) / 1e9;
+            EXPECT_EQ(FormatTime(seconds), Sprintf("%.6f", seconds)) << seconds;
+        }
+    }
+}
+
+TEST_F(TraceTextTest, NumbersAreShownInTheHostsBase)
+{
+    char buffer[64];
+    VTraceString text(buffer);
+    text.AppendNumber(7, 2) << "|";
+    text.AppendNumber(7, -3) << "|";
+    text.AppendNumber(123, 2) << "|";
+    text.AppendNumber(4294967295u) << "|";
+    text.AppendNumber(5, 12) << "|";
+    gIsHex = true;
+    text.AppendNumber(0xAB, 3);
+    EXPECT_EQ(text.View(), " 7|7  |123|4294967295|           5| AB");
+
+    EXPECT_EQ(TextOf(VVariant(uint32_t{0xFFFFFFFF})), "FFFFFFFF");
+    EXPECT_EQ(TextOf(VVariant(uint32_t{26}), VTraceControlLineItem::kNumeric), "26");
+    gIsHex = false;
+    EXPECT_EQ(TextOf(VVariant(uint32_t{0xFFFFFFFF})), "4294967295");
+    EXPECT_EQ(TextOf(VVariant(int32_t{-2147483647 - 1})), "-2147483648");
+    EXPECT_EQ(TextOf(VVariant(int64_t{-9223372036854775807 - 1})), "-9223372036854775808");
+}
+
+TEST_F(TraceTextTest, PhysicalValuesHaveTenSignificantDigits)
+{
+    EXPECT_EQ(TextOf(VVariant(2150.25)), "2150.25");
+    EXPECT_EQ(TextOf(VVariant(-1.28e-05)), "-1.28e-05");
+    EXPECT_EQ(TextOf(VVariant(1.0 / 3)), "0.3333333333");
+    EXPECT_EQ(TextOf(VVariant(12345678901.0)), "1.23456789e+10");
+    for (const double value : {0.0, -0.0, 80.12, 0.1 * 3, 9999999999.5, 1e-5, 0.0001, 123456.78901234, -1e300,
+                               std::numeric_limits<double>::denorm_min(), std::nan(""), -HUGE_VAL})
+        EXPECT_EQ(TextOf(VVariant(value)), Sprintf("%.10g", value)) << value;
+}
+
+TEST_F(TraceTextTest, PayloadsAreShownInTheHostsBaseOrAsCharacters)
+{
+    VTraceControlLineItem item;
+    const uint8_t bytes[] = {0x00, 0x41, 0x7E, 0x7F, 0xFF};
+    item.SetBytes(bytes);
+    EXPECT_EQ(item.ToString(), "  0  65 126 127 255");
+    gIsHex = true;
+    EXPECT_EQ(item.ToString(), "00 41 7E 7F FF");
+    item.mFlags |= VTraceControlLineItem::kBytesAsText;
+    EXPECT_EQ(item.ToString(), ".A~..");
+}
