@@ -5,7 +5,11 @@
 #include <fmt/compile.h>
 #include <fmt/printf.h>
 
+#include <charconv>
+#include <concepts>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +30,14 @@ void AppendFormatted(std::string& text, const Format& format, const Arguments&..
     fmt::format_to(std::back_inserter(text), format, arguments...);
 }
 
+/// Appends a whole number as `%d` or `%u` prints it.
+template <std::integral Number>
+void AppendDecimal(std::string& text, Number number)
+{
+    char digits[std::numeric_limits<Number>::digits10 + 2];
+    text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+}
+
 /// Appends the text as `%*s` prints it: a negative width aligns it to the left, and a longer text is not cut.
 std::string& AppendPadded(std::string& text, std::string_view cell, int width);
 /// Pads what was appended to the text from `start` on, as `AppendPadded` would have.
@@ -38,6 +50,9 @@ struct TPadding
     size_t mAfter;
 };
 TPadding GetPadding(size_t length, int width);
+
+/// Appends the value as `%.10g` prints it.
+void AppendTenDigits(std::string& text, double value);
 
 /// Appends each byte as two upper-case hexadecimal digits, with a blank between two bytes.
 void AppendHexBytes(std::string& text, std::span<const uint8_t> bytes);

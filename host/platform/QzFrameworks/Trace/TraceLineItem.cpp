@@ -81,19 +81,19 @@ void VTraceControlLineItem::AppendTo(std::string& text) const
     case VVariant::kEmpty:
         break;
     case VVariant::kLong:
-        AppendFormatted(text, FMT_COMPILE("{}"), mValue.GetLong());
+        AppendDecimal(text, mValue.GetLong());
         break;
     case VVariant::kULong:
         if (gIsHex && !(mFlags & kNumeric))
             AppendFormatted(text, FMT_COMPILE("{:X}"), mValue.GetULong());
         else
-            AppendFormatted(text, FMT_COMPILE("{}"), mValue.GetULong());
+            AppendDecimal(text, mValue.GetULong());
         break;
     case VVariant::kLongLong:
-        AppendFormatted(text, FMT_COMPILE("{}"), mValue.GetLongLong());
+        AppendDecimal(text, mValue.GetLongLong());
         break;
     case VVariant::kDouble:
-        AppendFormatted(text, FMT_COMPILE("{:.10g}"), mValue.GetDouble());
+        AppendTenDigits(text, mValue.GetDouble());
         break;
     case VVariant::kString:
         text += mValue.GetString();

@@ -25,7 +25,7 @@ VTraceString& VTraceString::AppendNumber(uint32_t number, int minWidth)
 {
     char digits[std::numeric_limits<uint32_t>::digits10 + 1];
     const char* end = gIsHex ? fmt::format_to(digits, FMT_COMPILE("{:X}"), number)
-                             : fmt::format_to(digits, FMT_COMPILE("{}"), number);
+                             : std::to_chars(std::begin(digits), std::end(digits), number).ptr;
     const std::string_view text(digits, end);
     const TPadding padding = GetPadding(text.size(), minWidth);
     return (AppendBlanks(padding.mBefore) << text).AppendBlanks(padding.mAfter);
@@ -34,9 +34,9 @@ VTraceString& VTraceString::AppendNumber(uint32_t number, int minWidth)
 VTraceString& VTraceString::AppendBlanks(size_t count)
 {
     constexpr std::string_view kBlanks = "        ";
-    for (; count > kBlanks.size(); count -= kBlanks.size())
-        *this << kBlanks;
-    return *this << kBlanks.substr(0, count);
+    for (; count > 0; count -= std::min(count, kBlanks.size()))
+        *this << kBlanks.substr(0, count);
+    return *this;
 }
 
 VTraceString PrepareBuff(std::span<char> buffer)
@@ -70,8 +70,13 @@ std::string FormatTime(double seconds)
         if (std::abs(fraction - kHalf) > kMargin)
         {
             const uint64_t rounded = static_cast<uint64_t>(whole) + (fraction > kHalf ? 1 : 0);
-            return fmt::format(FMT_COMPILE("{}.{:06}"), rounded / kMicrosecondsPerSecondInteger,
-                               rounded % kMicrosecondsPerSecondInteger);
+            std::string text;
+            AppendDecimal(text, rounded / kMicrosecondsPerSecondInteger);
+            // The six decimals, with their zeros in front, are what follows the 1 of a million more.
+            const size_t start = text.size();
+            AppendDecimal(text, rounded % kMicrosecondsPerSecondInteger + kMicrosecondsPerSecondInteger);
+            text[start] = '.';
+            return text;
         }
     }
     return fmt::format(FMT_COMPILE("{:.6f}"), seconds);

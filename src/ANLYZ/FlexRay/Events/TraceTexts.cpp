@@ -8,9 +8,10 @@
 std::string GetChannelText(uint8_t channelMask, uint16_t appChannel)
 {
     constexpr const char* kSides[] = {"", " A", " B", " AB"};
-    std::string text;
-    AppendFormatted(text, FMT_COMPILE("{} {}{}"), gFlexRayShortName, appChannel, GetCodeText(channelMask, kSides, ""));
-    return text;
+    std::string text = gFlexRayShortName;
+    text += ' ';
+    AppendDecimal(text, appChannel);
+    return text += GetCodeText(channelMask, kSides, "");
 }
 
 std::string_view GetServiceKindText(const VERudIva::IDBObject* dbObject)

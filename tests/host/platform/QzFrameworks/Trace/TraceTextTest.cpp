@@ -87,3 +87,26 @@ TEST_F(TraceTextTest, PayloadsAreShownInTheHostsBaseOrAsCharacters)
     item.mFlags |= VTraceControlLineItem::kBytesAsText;
     EXPECT_EQ(item.ToString(), ".A~..");
 }
+
+TEST_F(TraceTextTest, PhysicalValuesOfAnyMagnitudeHaveTheDigitsOfThePrintfForm)
+{
+    // Values as signals give them, powers of ten and their neighbours, and values that end in about half a unit of
+    // the tenth digit.
+    std::vector<double> values;
+    for (int64_t raw = -70000; raw <= 70000; raw += 337)
+    {
+        for (const double factor : {1.0, 0.1, 0.25, 0.001, 0.025, 1e-7, 3.3, 1e7})
+            values.push_back(static_cast<double>(raw) * factor - 40);
+    }
+    for (double power = 1e-7; power < 1e12; power *= 10)
+    {
+        for (const double near : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300), power * 9.9999999995,
+                                  power * 1.00000000005, power * 1.2345678905, power * 9.9999999994})
+        {
+            values.push_back(near);
+            values.push_back(-near);
+        }
+    }
+    for (const double value : values)
+        EXPECT_EQ(TextOf(VVariant(value)), Sprintf("%.10g", value)) << value;
+}
