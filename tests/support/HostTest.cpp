@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <utility>
@@ -92,7 +93,7 @@ std::string HostTest::ReadFile(const std::string& file)
     return std::move(*content);
 }
 
-HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments)
+HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutput standardOutput)
 {
     Texts words{(VBasedFileManager::GetInstance().GetApplicationDir() / "../flexray-host").GetString()};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -109,10 +110,21 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments)
     const std::string errors = WriteTempFile("program.err", "");
     posix_spawn_file_actions_t redirections;
     posix_spawn_file_actions_init(&redirections);
-    posix_spawn_file_actions_adddup2(&redirections, writeEnd, STDOUT_FILENO);
+    if (standardOutput == StandardOutput::kClosed)
+        posix_spawn_file_actions_addclose(&redirections, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_adddup2(&redirections, writeEnd, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&redirections, STDERR_FILENO, errors.c_str(), O_WRONLY, 0);
+    // What a test ignores, such as a limit on the size of files, the program must not.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int error = posix_spawn(&child, argv[0], &redirections, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&child, argv[0], &redirections, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&redirections);
     close(writeEnd);
 

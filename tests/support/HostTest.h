@@ -48,8 +48,14 @@ public:
     static std::string ProjectFile(std::string_view name);
     static std::string ReadFile(const std::string& file);
 
-    /// Runs flexray-host in a process of its own.
-    TProgramRun RunProgram(const Texts& arguments);
+    enum class StandardOutput
+    {
+        kPipe,
+        kClosed,
+    };
+
+    /// Runs flexray-host in a process of its own, with every signal at its default as a shell would start it.
+    TProgramRun RunProgram(const Texts& arguments, StandardOutput output = StandardOutput::kPipe);
 
 private:
     Texts mAssertions;

@@ -1,6 +1,7 @@
 #include "app/Commands/Measure.h"
 
 #include "QzUtils/FileStreams.h"
+#include "QzUtils/Files.h"
 #include "app/Application.h"
 #include "app/Configuration/ConfigurationFile.h"
 #include "app/Configuration/EventFilterBlock.h"
@@ -35,6 +36,9 @@ void Analyse(VMeasurement& measurement, IRecordSource& source, const TAnalysisOp
 
 ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
 {
+    if (AreOneFile(options.mLogFile, options.mSaveFile))
+        throw VFileError(options.mSaveFile, "the outputs of --log and --save are one file");
+
     VApplication application;
     const TSetup setup = LoadSetup(options);
     ApplySetup(application, setup);
@@ -62,7 +66,7 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
     // When one of the outputs cannot be written, no file is replaced.
     terminal.Flush();
     if (log)
-        log->Flush();
+        log->Finish();
     if (!options.mSaveFile.empty())
         SaveConfiguration(application, options.mSaveFile, options.mFileVersion);
     if (log)

@@ -3,6 +3,7 @@
 #include "ANLYZ/FlexRay/Controller/FlexRayERayControllers.h"
 #include "ANLYZ/FlexRay/ScriptFiles/ScriptText.h"
 #include "ANLYZ/FlexRay/TDMACalculator/FlexRayTDMACalculator.h"
+#include "QzUtils/Files.h"
 #include "QzUtils/Format.h"
 #include "QzUtils/Text.h"
 #include "app/Application.h"
@@ -113,6 +114,9 @@ bool Check(Calculator& calculator)
 
 ExitCode RunParams(const TParamsOptions& options, VTerminal& terminal)
 {
+    if (AreOneFile(options.mFpiFile, options.mChiFile))
+        throw VFileError(options.mChiFile, "the outputs of --fpi and --chi are one file");
+
     const VApplication application;
     Calculator calculator;
     const bool registerScript = ToLowerCase(options.mInputFile).ends_with(".chi");
@@ -126,9 +130,13 @@ ExitCode RunParams(const TParamsOptions& options, VTerminal& terminal)
     List(calculator, imported, terminal);
     terminal.Flush();
 
+    // When one of the outputs cannot be written, no file is replaced.
+    VReplacementGroup outputs({options.mFpiFile, options.mChiFile});
     if (!calculator.WriteFPI(options.mFpiFile))
         throw VFileError::CannotWrite(options.mFpiFile, errno);
     ExportChi(calculator, options.mChiFile);
+    if (!outputs.Commit())
+        throw VFileError::CannotWrite(outputs.GetFailedFile().GetString(), errno);
 
     if (!options.mbCheck)
         return kExitSuccess;

@@ -81,9 +81,9 @@ bool VLogFile::Write(std::span<const std::byte> object)
     return mReplacement.Write({reinterpret_cast<const char*>(object.data()), object.size()});
 }
 
-void VLogFile::Flush()
+void VLogFile::Finish()
 {
-    if (!mReplacement.Flush())
+    if (!mReplacement.Finish())
         throw VFileError::CannotWrite(mFile, mReplacement.GetError());
 }
 

@@ -5,7 +5,6 @@
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 #include "QzUtils/Files.h"
 #include "app/Measurement/RecordSource.h"
-#include "app/Measurement/RemovalOnSignal.h"
 
 #include <istream>
 
@@ -16,14 +15,13 @@ public:
     explicit VLogFile(std::string file);
 
     bool Write(std::span<const std::byte> object) override;
-    /// Makes sure that everything is written.
-    void Flush();
+    /// Makes sure that everything is written; the older file is still there.
+    void Finish();
     void Commit();
 
 private:
     std::string mFile;
     VFileReplacement mReplacement;
-    VRemovalOnSignal mRemoval{mReplacement.GetTemporaryFile()};
 };
 
 /// Has each event write its log object, and asks for the end of the measurement when one cannot.

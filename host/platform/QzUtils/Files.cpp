@@ -1,14 +1,51 @@
 #include "QzUtils/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <utility>
 
 namespace fs = std::filesystem;
+
+namespace
+{
+VReplacementGroup* sGroup = nullptr;
+
+/// Short, so that it fits beside any name that the folder takes; the process and a count make it unique.
+std::string TemporaryName(const std::string& target)
+{
+    static unsigned sCount = 0;
+    const std::string name = '.' + std::to_string(getpid()) + '.' + std::to_string(++sCount) + ".tmp";
+    return (fs::path(target).parent_path() / name).string();
+}
+
+/// The file that replacing `file` writes: the file itself, or a name in a folder.
+struct TFileIdentity
+{
+    dev_t mDevice;
+    ino_t mInode;
+    std::string mName;
+
+    bool operator==(const TFileIdentity&) const = default;
+};
+
+std::optional<TFileIdentity> IdentityOf(const std::string& file)
+{
+    struct stat status = {};
+    if (stat(file.c_str(), &status) == 0)
+        return S_ISREG(status.st_mode) ? std::optional(TFileIdentity{status.st_dev, status.st_ino, {}}) : std::nullopt;
+    const fs::path path(file);
+    const fs::path folder = path.parent_path();
+    if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0)
+        return std::nullopt;
+    return TFileIdentity{status.st_dev, status.st_ino, path.filename().string()};
+}
+} // namespace
 
 std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file)
 {
@@ -34,12 +71,24 @@ VFileReplacement::VFileReplacement(const NPathUtils::VPath& file) : mTarget(file
         mTarget = fs::canonical(mTarget, ignored).string();
     }
 
-    const std::string temporary = mTarget + '.' + std::to_string(getpid()) + ".tmp";
-    mStream = std::fopen(temporary.c_str(), "wbx");
-    if (!Check(mStream))
+    int descriptor = -1;
+    do
+    {
+        // Registered first, so that no signal comes between the file and its removal.
+        mTemporary = TemporaryName(mTarget);
+        mRemoval.emplace(mTemporary);
+        descriptor = open(mTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (descriptor < 0 && errno == EEXIST);
+    if (!Check(descriptor >= 0))
+    {
+        mTemporary.clear();
+        mRemoval.reset();
         return;
-    mTemporary = temporary;
-    if (fs::exists(old))
+    }
+    mStream = fdopen(descriptor, "wb");
+    if (!Check(mStream))
+        close(descriptor);
+    else if (fs::exists(old))
         fs::permissions(mTemporary, old.permissions(), ignored);
 }
 
@@ -58,18 +107,17 @@ bool VFileReplacement::Write(std::string_view bytes)
     return !mError && (bytes.empty() || Check(std::fwrite(bytes.data(), 1, bytes.size(), mStream) == bytes.size()));
 }
 
-bool VFileReplacement::Flush()
+bool VFileReplacement::Finish()
 {
-    return !mError && Check(std::fflush(mStream) == 0);
+    return !mError && (!mStream || Check(std::fclose(std::exchange(mStream, nullptr)) == 0));
 }
 
 bool VFileReplacement::Commit()
 {
-    if (mError || !Check(std::fclose(std::exchange(mStream, nullptr)) == 0))
-        return false;
-    if (!mTemporary.empty() && !Check(std::rename(mTemporary.c_str(), mTarget.c_str()) == 0))
+    if (!Finish() || (!mTemporary.empty() && !Check(std::rename(mTemporary.c_str(), mTarget.c_str()) == 0)))
         return false;
     mTemporary.clear();
+    mRemoval.reset();
     return true;
 }
 
@@ -82,8 +130,45 @@ bool VFileReplacement::Check(bool succeeded)
 
 bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content)
 {
-    VFileReplacement replacement(file);
-    return replacement.Write(content) && replacement.Commit();
+    auto replacement = std::make_unique<VFileReplacement>(file);
+    if (!sGroup || std::ranges::find(sGroup->mFiles, file) == sGroup->mFiles.end())
+        return replacement->Write(content) && replacement->Commit();
+    if (!replacement->Write(content) || !replacement->Finish())
+        return false;
+    sGroup->mFinished[file.GetString()] = std::move(replacement);
+    return true;
+}
+
+VReplacementGroup::VReplacementGroup(std::vector<NPathUtils::VPath> files) : mFiles(std::move(files))
+{
+    sGroup = this;
+}
+
+VReplacementGroup::~VReplacementGroup()
+{
+    sGroup = nullptr;
+}
+
+bool VReplacementGroup::Commit()
+{
+    for (const auto& [file, replacement] : mFinished)
+    {
+        if (!replacement->Commit())
+        {
+            mFailedFile = file;
+            errno = replacement->GetError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AreOneFile(const NPathUtils::VPath& first, const NPathUtils::VPath& second)
+{
+    if (first.IsEmpty() || second.IsEmpty())
+        return false;
+    const std::optional<TFileIdentity> identity = IdentityOf(first.GetString());
+    return identity && identity == IdentityOf(second.GetString());
 }
 
 std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file, size_t maxBytes)

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "QzUtils/Path.h"
+#include "QzUtils/RemovalOnSignal.h"
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Nothing when the file cannot be read; `errno` then says why.
 std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file);
 
-/// A new version of a file. It is written beside the old one and takes its place only when it is complete.
+/// A new version of a file. It is written beside the old one and takes its place only when it is complete. A signal
+/// that ends the program removes it.
 class VFileReplacement
 {
 public:
@@ -20,21 +25,23 @@ public:
     VFileReplacement(const VFileReplacement&) = delete;
     VFileReplacement& operator=(const VFileReplacement&) = delete;
 
-    /// False from the first failure on.
+    /// False from the first failure on. Not after `Finish`.
     bool Write(std::string_view bytes);
-    bool Flush();
+    /// Closes the new version, so that every failure to write it is known; the old file is still there.
+    bool Finish();
+    /// Finishes the new version and puts it in place of the old one.
     bool Commit();
 
     /// The `errno` of the first failure, or 0.
     int GetError() const { return mError; }
-    /// Where the new version lies until `Commit`; empty when there is no such file.
-    const std::string& GetTemporaryFile() const { return mTemporary; }
 
 private:
     bool Check(bool succeeded);
 
     std::string mTarget;
+    /// Where the new version lies until `Commit`; empty when there is no such file.
     std::string mTemporary;
+    std::optional<VRemovalOnSignal> mRemoval;
     std::FILE* mStream = nullptr;
     int mError = 0;
 };
@@ -45,3 +52,30 @@ bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content);
 /// The same for a file that may hold at most `maxBytes`. Reading stops after one byte more, so that a device or a
 /// pipe without end is refused as well; `errno` is then `EFBIG`.
 std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file, size_t maxBytes);
+
+/// While it lives, `ReplaceFile` only finishes the new versions of these files, and `Commit` puts them all in place.
+/// So a failure of a later one leaves every old file as it was. One at a time.
+class VReplacementGroup
+{
+public:
+    explicit VReplacementGroup(std::vector<NPathUtils::VPath> files);
+    /// Without a successful `Commit` every new version that is not yet in place is removed.
+    ~VReplacementGroup();
+    VReplacementGroup(const VReplacementGroup&) = delete;
+    VReplacementGroup& operator=(const VReplacementGroup&) = delete;
+
+    /// After a failure `errno` says why, and `GetFailedFile` names the file.
+    bool Commit();
+    const NPathUtils::VPath& GetFailedFile() const { return mFailedFile; }
+
+private:
+    friend bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content);
+
+    std::vector<NPathUtils::VPath> mFiles;
+    std::map<std::string, std::unique_ptr<VFileReplacement>> mFinished;
+    NPathUtils::VPath mFailedFile;
+};
+
+/// Whether replacing the two files would write one, also through a link. An empty name is no file, and a device or a
+/// pipe, which is written to rather than replaced, is never one of two.
+bool AreOneFile(const NPathUtils::VPath& first, const NPathUtils::VPath& second);

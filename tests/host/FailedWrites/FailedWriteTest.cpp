@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
-/// No file of this process or of its children grows beyond a few lines.
+/// No file of this process or of its children grows beyond a few lines. The program starts with the signal of the
+/// limit at its default, which would end it.
 class VFullDisk
 {
 public:
@@ -57,6 +58,25 @@ TEST_F(FailedWriteTest, AFullDiskIsReportedAndEveryOldOutputStays)
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(TempFile("")))
         EXPECT_NE(entry.path().extension(), ".tmp");
+}
+
+TEST_F(FailedWriteTest, AClosedStandardOutputFailsTheRunAndNoOutputTakesItsPlace)
+{
+    const std::string file = WriteTempFile("out", "old");
+    const Texts kCommands[] = {
+        {"measure", "--log", file},
+        {"measure", "--quiet", "--save", file},
+        {"params", ProjectFile("examples/cluster-10mbit.fpi"), "--fpi", file},
+    };
+    for (const Texts& command : kCommands)
+    {
+        SCOPED_TRACE(testing::PrintToString(command));
+        const TProgramRun run = RunProgram(command, StandardOutput::kClosed);
+        EXPECT_EQ(run.mExitCode, 2);
+        EXPECT_EQ(run.mErrors, "flexray-host: the standard output: cannot be written: Bad file descriptor\n");
+        EXPECT_EQ(ReadFile(file), "old");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(TempFile("")), {}), 2) << "the output and the errors";
 }
 
 TEST_F(FailedWriteTest, AWriteProtectedFileIsNotReplaced)

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 
 using UtilsTest = HostTest;
@@ -67,6 +69,24 @@ TEST_F(UtilsTest, HeldAssertionsAreCountedAndGiveTheHandlerBack)
     }
     QZ_ASSERT(false, "after");
     EXPECT_EQ(TakeAssertions(), Texts{"after"});
+}
+
+TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
+{
+    const std::string file = WriteTempFile("data", "old");
+    for (const int number : {SIGHUP, SIGINT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGXCPU, SIGXFSZ})
+    {
+        const auto interrupt = [&]
+        {
+            VFileReplacement replacement(file);
+            VFileReplacement another(TempFile("new"));
+            replacement.Write("new");
+            std::raise(number);
+        };
+        EXPECT_EXIT(interrupt(), testing::KilledBySignal(number), "") << strsignal(number);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TempFile("")), {}), 1);
+    EXPECT_EQ(ReadFile(file), "old");
 }
 
 TEST_F(UtilsTest, DoublesBecomeIntegersWithoutUndefinedBehaviour)

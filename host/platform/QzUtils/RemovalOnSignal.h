@@ -2,10 +2,13 @@
 
 #include <string>
 
-/// While it lives, a signal that ends the program (Ctrl+C, a closed pipe) removes a file first. One at a time.
+/// While it lives, a signal that ends the program (Ctrl+C, a closed pipe, a limit on time or file size) removes a file
+/// first. Up to `kMaxFiles` files at a time.
 class VRemovalOnSignal
 {
 public:
+    static constexpr size_t kMaxFiles = 16;
+
     explicit VRemovalOnSignal(std::string file);
     ~VRemovalOnSignal();
     VRemovalOnSignal(const VRemovalOnSignal&) = delete;
@@ -13,4 +16,5 @@ public:
 
 private:
     std::string mFile;
+    size_t mSlot;
 };

@@ -1,0 +1,59 @@
+#include "QzUtils/RemovalOnSignal.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <csignal>
+
+namespace
+{
+/// The signals whose default ends the program and which come from outside it, not from a fault of its own.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGPIPE, SIGALRM,
+                                  SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGXFSZ};
+
+std::array<std::atomic<const char*>, VRemovalOnSignal::kMaxFiles> sFiles{};
+
+void RemoveAndEnd(int number)
+{
+    for (const std::atomic<const char*>& file : sFiles)
+    {
+        if (const char* name = file)
+            unlink(name);
+    }
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+}
+
+bool CatchEndingSignals()
+{
+    for (const int number : kEndingSignals)
+    {
+        // What the caller has us ignore, as nohup does, stays ignored.
+        if (std::signal(number, RemoveAndEnd) == SIG_IGN)
+            std::signal(number, SIG_IGN);
+    }
+    return true;
+}
+} // namespace
+
+VRemovalOnSignal::VRemovalOnSignal(std::string file) : mFile(std::move(file)), mSlot(sFiles.size())
+{
+    // Without a file the handler does what the default would, so it stays.
+    [[maybe_unused]] static const bool caught = CatchEndingSignals();
+    for (size_t slot = 0; slot < sFiles.size(); ++slot)
+    {
+        const char* free = nullptr;
+        if (sFiles[slot].compare_exchange_strong(free, mFile.c_str()))
+        {
+            mSlot = slot;
+            return;
+        }
+    }
+}
+
+VRemovalOnSignal::~VRemovalOnSignal()
+{
+    if (mSlot < sFiles.size())
+        sFiles[mSlot] = nullptr;
+}

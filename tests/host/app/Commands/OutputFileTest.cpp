@@ -1,0 +1,104 @@
+#include "BenchSetup.h"
+#include "support/HostTest.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+class OutputFileTest : public HostTest
+{
+protected:
+    const std::string mScript = ProjectFile("examples/cluster-10mbit.fpi");
+
+    void ExpectNoTemporaryFile()
+    {
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(TempFile("")))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+};
+
+TEST_F(OutputFileTest, AFailedOutputLeavesEveryEarlierOneAsItWas)
+{
+    const std::string first = WriteTempFile("first", "old");
+    const std::pair<Texts, const char*> kCases[] = {
+        {{"params", mScript, "--fpi", first, "--chi", TempFile("no/out.chi")},
+         "out.chi: cannot be written: No such file or directory"},
+        {{"params", mScript, "--fpi", first, "--chi", TempFile("")}, ": cannot be written: Is a directory"},
+        {{"measure", "--log", first, "--save", TempFile("no/out.cfg")},
+         "out.cfg: cannot be written: No such file or directory"},
+    };
+    for (const auto& [arguments, problem] : kCases)
+    {
+        const TProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.mExitCode, 2) << problem;
+        EXPECT_THAT(LinesOf(run.mErrors), ElementsAre(HasSubstr(problem)));
+        EXPECT_EQ(ReadFile(first), "old") << problem;
+    }
+    ExpectNoTemporaryFile();
+}
+
+TEST_F(OutputFileTest, TheLongestNameThatTheFolderTakesIsWrittenAndReplaced)
+{
+    const std::string name(static_cast<size_t>(pathconf(TempFile("").c_str(), _PC_NAME_MAX)), 'n');
+    const std::string file = TempFile(name);
+    for (const char* option : {"--log", "--save", "--fpi", "--chi"})
+    {
+        const Texts arguments = std::string_view(option).ends_with('i') ? Texts{"params", mScript, option, file}
+                                                                        : Texts{"measure", option, file};
+        for (const bool existing : {false, true})
+        {
+            std::filesystem::remove(file);
+            if (existing)
+                WriteTempFile(name, "old");
+            const TProgramRun run = RunProgram(arguments);
+            EXPECT_EQ(run.mExitCode, 0) << option << run.mErrors;
+            EXPECT_GT(ReadFile(file).size(), 100u) << option;
+        }
+    }
+    ExpectNoTemporaryFile();
+}
+
+TEST_F(OutputFileTest, TwoOutputsThatAreOneFileAreRefusedBeforeAnythingIsWritten)
+{
+    const std::string file = WriteTempFile("out", "old");
+    const std::string symbolic = TempFile("symbolic");
+    const std::string hard = TempFile("hard");
+    ASSERT_EQ(symlink(file.c_str(), symbolic.c_str()), 0);
+    ASSERT_EQ(link(file.c_str(), hard.c_str()), 0);
+    const std::string added = TempFile("new");
+
+    const std::pair<Texts, std::string> kCases[] = {
+        {{"measure", "--log", added, "--save", added}, added + ": the outputs of --log and --save are one file"},
+        {{"params", mScript, "--fpi", file, "--chi", file}, file + ": the outputs of --fpi and --chi are one file"},
+        {{"params", mScript, "--fpi", file, "--chi", symbolic},
+         symbolic + ": the outputs of --fpi and --chi are one file"},
+        {{"measure", "--log", hard, "--save", file}, file + ": the outputs of --log and --save are one file"},
+        {{"params", mScript, "--chi", TempFile("./new"), "--fpi", added},
+         TempFile("./new") + ": the outputs of --fpi and --chi are one file"},
+    };
+    for (const auto& [arguments, message] : kCases)
+    {
+        const TProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.mExitCode, 2);
+        EXPECT_EQ(run.mErrors, "flexray-host: " + message + "\n");
+        EXPECT_EQ(run.mOutput, "");
+    }
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_FALSE(std::filesystem::exists(added));
+    ExpectNoTemporaryFile();
+
+    // A device is written to, not replaced; an input is read whole before any output is written.
+    EXPECT_EQ(RunProgram({"measure", "--log", "/dev/null", "--save", "/dev/null"}).mExitCode, 0);
+    const std::string saved = TempFile("saved.cfg");
+    ASSERT_EQ(RunProgram({"measure", "--save", saved}).mExitCode, 0);
+    const std::string content = ReadFile(saved);
+    EXPECT_EQ(RunProgram({"measure", "--load", saved, "--save", saved}).mExitCode, 0);
+    EXPECT_TRUE(ReadFile(saved) == content);
+}
+} // namespace
