@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 
 namespace
@@ -27,7 +28,10 @@ bool FillClosedStandardStreams()
 int main(int argc, char** argv)
 {
     if (!FillClosedStandardStreams())
+    {
+        std::cerr << "flexray-host: /dev/null: cannot be read: " << std::strerror(errno) << '\n';
         return kExitError;
+    }
     // A limit on the size of files is a failed write, as a full disk is.
     std::signal(SIGXFSZ, SIG_IGN);
 

@@ -12,8 +12,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
-/// No file of this process or of its children grows beyond a few lines. The program starts with the signal of the
-/// limit at its default, which would end it.
+/// No file of this process or of its children grows beyond a few lines. The program starts with the limit's signal at
+/// its default, which would end it.
 class VFullDisk
 {
 public:
