@@ -16,20 +16,19 @@ bool CarriesXcp(const VERudIva::IFlexRayFrame& frame, uint16_t appChannel)
                                                           appChannel) != nullptr;
 }
 
-std::vector<TSignalSource> GetSignalSources(const VIFrReceiveMsg& msg, const VERudIva::IFrameOrPDU* dbObject)
+template <class Add>
+void ForEachSignalSource(const VIFrReceiveMsg& msg, const VERudIva::IFrameOrPDU* dbObject, Add add)
 {
     if (dbObject && !msg.HasFlag(kFrRawFrame))
-        return {{dbObject, msg.GetValidData(), 0}};
+        return add(TSignalSource{dbObject, msg.GetValidData(), 0});
 
     // The payload of an XCP frame is transport data; only the PDUs that are decoded from it have signals.
-    std::vector<TSignalSource> sources;
     const VERudIva::IFlexRayFrame* frame = AsDbFrame(dbObject);
     if (frame && !CarriesXcp(*frame, msg.mAppChannel))
     {
         for (const VERudIva::TPduPlacement& placement : frame->GetPlacements())
-            sources.push_back(GetPduPart(placement, msg.GetValidData()));
+            add(GetPduPart(placement, msg.GetValidData()));
     }
-    return sources;
 }
 
 uint32_t CountSignals(const TSignalSource& source)
@@ -53,10 +52,13 @@ TSignalSource GetPduPart(const VERudIva::TPduPlacement& placement, std::span<con
 }
 
 VFrameSublines::VFrameSublines(const VIFrReceiveMsg& msg, const VERudIva::IFrameOrPDU* dbObject)
-    : mSources(GetSignalSources(msg, dbObject))
 {
-    for (const TSignalSource& source : mSources)
-        mSignalCount += CountSignals(source);
+    ForEachSignalSource(msg, dbObject,
+                        [this](const TSignalSource& source)
+                        {
+                            mSources.push_back({source, CountSignals(source)});
+                            mSignalCount += mSources.back().mSignalCount;
+                        });
 
     const IFlexRayAnlyzConfig& config = GetFlexRayAnlyzConfigUnchecked();
     if (ShowsRawRows(config, msg.GetValidData()))
@@ -83,12 +85,11 @@ std::optional<VFrameSublines::TSignal> VFrameSublines::FindSignal(uint32_t subli
         return std::nullopt;
 
     uint32_t index = mbRawRowsFirst ? subline - mRawRowCount : subline;
-    for (const TSignalSource& source : mSources)
+    for (const TCountedSource& source : mSources)
     {
-        const uint32_t count = CountSignals(source);
-        if (index < count)
-            return TSignal{source, index};
-        index -= count;
+        if (index < source.mSignalCount)
+            return TSignal{source.mSource, index};
+        index -= source.mSignalCount;
     }
     return std::nullopt;
 }

@@ -39,7 +39,14 @@ public:
     std::optional<TSignal> FindSignal(uint32_t subline) const;
 
 private:
-    std::vector<TSignalSource> mSources;
+    struct TCountedSource
+    {
+        TSignalSource mSource;
+        uint32_t mSignalCount;
+    };
+
+    /// With the active signals of each source counted once.
+    std::vector<TCountedSource> mSources;
     uint32_t mSignalCount = 0;
     uint32_t mRawRowCount = 0;
     bool mbRawRowsFirst = false;
