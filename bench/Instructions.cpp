@@ -1,5 +1,6 @@
 #include "Instructions.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -62,7 +63,8 @@ VInstructionCount::VInstructionCount(const std::string& scenario)
     argv.push_back(nullptr);
 
     std::array<int, 2> pipeEnds{};
-    if (pipe(pipeEnds.data()) != 0)
+    // Neither end is left open in the other counts, so that each output ends with its own process.
+    if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0)
     {
         Fail(std::strerror(errno));
         return;
@@ -70,7 +72,6 @@ VInstructionCount::VInstructionCount(const std::string& scenario)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     const int error = posix_spawnp(&mProcess, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
