@@ -62,6 +62,13 @@ public:
         mAnlyzData = anlyzData.get();
         mOwnedAnlyzData = std::move(anlyzData);
     }
+    /// For a sender that hands out one event after the other, each for one call: the event now stands for another
+    /// record and analysis data, which it does not own.
+    void Rewrap(VIGeneralEvent* record, VAnlyzEventData* anlyzData)
+    {
+        mRecord = record;
+        mAnlyzData = anlyzData;
+    }
 
     VEventType GetEventType() const { return mRecord->mType; }
     /// A frame, a PDU or the frame of a TP event: the record is a `VIFrReceiveMsg`.

@@ -9,19 +9,27 @@
 #include <memory>
 #include <type_traits>
 
-/// Most payloads are so short that a call of memcpy would cost more than the copy.
+/// Most payloads are so short that a call of memcpy would cost more than the copy. The last block of a copy may overlap
+/// the one before it.
 inline void CopyPayload(uint8_t* destination, const uint8_t* source, size_t length)
 {
     constexpr size_t kWord = sizeof(uint64_t);
+    constexpr size_t kBlock = 2 * kWord;
     if (length < kWord) [[unlikely]]
     {
         for (size_t done = 0; done < length; ++done)
             destination[done] = source[done];
         return;
     }
-    for (size_t done = 0; done + kWord < length; done += kWord)
-        std::memmove(destination + done, source + done, kWord);
-    std::memmove(destination + length - kWord, source + length - kWord, kWord);
+    if (length <= kBlock)
+    {
+        std::memmove(destination, source, kWord);
+        std::memmove(destination + length - kWord, source + length - kWord, kWord);
+        return;
+    }
+    for (size_t done = 0; done + kBlock < length; done += kBlock)
+        std::memmove(destination + done, source + done, kBlock);
+    std::memmove(destination + length - kBlock, source + length - kBlock, kBlock);
 }
 
 /// Copies the header of a frame or PDU and the payload bytes that it holds.

@@ -28,7 +28,11 @@ public:
     int32_t AddTrafficRecord(uint16_t appChannel, uint8_t channelMask, uint32_t slot);
     void ReleaseClientObjects();
 
-    bool HasChannel(uint16_t appChannel) const { return appChannel >= 1 && appChannel <= mChannelCount; }
+    // The first test is implied by the second, but lets the compiler drop it from what follows.
+    bool HasChannel(uint16_t appChannel) const
+    {
+        return NDbCache::IsChannel(appChannel) && appChannel <= mChannelCount;
+    }
 
     bool IsPlace(uint16_t appChannel, uint32_t slot, uint32_t cycle) const
     {
@@ -43,12 +47,16 @@ public:
         return slot <= slots.size() ? slots[slot - 1][cycle] : kNoRecord;
     }
 
+    /// For the extraction, and only for a place that is in range.
+    ///
     /// Tables too large for the processor's caches make every step of an extraction wait for memory. Frames come in
-    /// the order of their slots, so what the next ones need can be fetched ahead.
-    void PrefetchSlotsAfter(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
+    /// the order of their slots, so what the next ones need is fetched ahead.
+    int32_t FindFrameIndexAndPrefetch(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
     {
+        const auto& slots = mChannels[appChannel - 1].mSides[side].mFrameIndexes;
         if (mFrames.size() > kFrameRecordsThatStayCached) [[unlikely]]
-            Prefetch(mChannels[appChannel - 1].mSides[side].mFrameIndexes, slot, cycle);
+            Prefetch(slots, slot, cycle);
+        return slot <= slots.size() ? slots[slot - 1][cycle] : kNoRecord;
     }
 
     const TDbCacheFrameRecord* FindFrameOnSide(uint16_t appChannel, NDbCache::Side side, uint32_t slot,

@@ -90,10 +90,20 @@ private:
     const TDbCacheRecord* FindRecordOfEvent(const VIFrReceiveMsg& msg) const;
 
     TExtraction Extract(VIFrReceiveMsg& msg);
-    void SendPdu(VRuntimeNode& successor, TDbCachePduRef& pdu);
+    /// Clears the pending flag of a PDU that is to be sent; false for one that is not.
+    bool TakeIfWanted(TDbCachePduRef& pdu) const
+    {
+        if (!pdu.mbPending || pdu.mEventData->HasFlag(kFrNullFrame) || !IsWanted(*pdu.mEventData))
+            return false;
+        pdu.mbPending = false;
+        return true;
+    }
     void SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame);
     void SendPdusLeftByXcp(const VRuntimeNode& node, VIFrReceiveMsg& frame);
-    bool IsWanted(const VIFrReceiveMsg& pdu) const;
+    bool IsWanted(const VIFrReceiveMsg& pdu) const
+    {
+        return pdu.HasFlag(kFrPduUpdateBit) || IsPduDispatchOn(pdu.mAppChannel);
+    }
     /// False when the PDU is to be dropped.
     bool TakeLoggedPdu(const VIFrReceiveMsg& pdu);
 

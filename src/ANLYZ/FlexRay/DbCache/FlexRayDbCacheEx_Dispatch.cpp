@@ -11,6 +11,29 @@ VIFrReceiveMsg& GetMsg(VGeneralEvent* event)
 {
     return *static_cast<VIFrReceiveMsg*>(event->GetRecord());
 }
+
+/// Sends PDU events to one node. One event object serves them all: each would be built at the same place on the stack
+/// and live only for its call, so only its record and its analysis data need to be new.
+class VPduEvents
+{
+public:
+    explicit VPduEvents(VRuntimeNode& successor) : mSuccessor(successor) {}
+
+    void Send(VIFrReceiveMsg& pdu)
+    {
+        // As the constructor of each event would.
+        AssertInitializedInline();
+        mData = {};
+        mData.mEventCounter = VAnlyzEventData::GetNextEventCounter();
+        mEvent.Rewrap(&pdu, &mData);
+        mSuccessor.MainDispatcher(&mEvent);
+    }
+
+private:
+    VRuntimeNode& mSuccessor;
+    VAnlyzEventData mData;
+    VFrReceiveMsg mEvent{nullptr, &mData};
+};
 } // namespace
 
 void VFlexRayDbCacheEx::DispatchOnline(const VRuntimeNode& node, VGeneralEvent* event)
@@ -46,42 +69,31 @@ void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent*
     node.DispatchNext(event);
 }
 
-bool VFlexRayDbCacheEx::IsWanted(const VIFrReceiveMsg& pdu) const
-{
-    return pdu.HasFlag(kFrPduUpdateBit) || IsPduDispatchOn(pdu.mAppChannel);
-}
-
-inline void VFlexRayDbCacheEx::SendPdu(VRuntimeNode& successor, TDbCachePduRef& pdu)
-{
-    VIFrReceiveMsg& msg = *pdu.mEventData;
-    if (!pdu.mbPending || msg.HasFlag(kFrNullFrame) || !IsWanted(msg))
-        return;
-    pdu.mbPending = false;
-
-    VAnlyzEventData data;
-    data.mEventCounter = VAnlyzEventData::GetNextEventCounter();
-    VFrReceiveMsg event(&msg, &data);
-    successor.MainDispatcher(&event);
-}
-
 void VFlexRayDbCacheEx::SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame)
 {
-    VRuntimeNode& successor = node.GetSuccessor(frame.mType);
-    for (TDbCachePduRef& pdu : Extract(frame).mPdus)
-        SendPdu(successor, pdu);
+    const std::span<TDbCachePduRef> pdus = Extract(frame).mPdus;
+    if (pdus.empty())
+        return;
+    VPduEvents events(node.GetSuccessor(frame.mType));
+    for (TDbCachePduRef& pdu : pdus)
+    {
+        if (TakeIfWanted(pdu))
+            events.Send(*pdu.mEventData);
+    }
 }
 
 void VFlexRayDbCacheEx::SendPdusLeftByXcp(const VRuntimeNode& node, VIFrReceiveMsg& frame)
 {
     // A frame has no carrier, so the field is free to name the wanted PDUs, a bit for each position.
     uint32_t wanted = frame.mCarrierSlot;
-    VRuntimeNode& successor = node.GetSuccessor(frame.mType);
+    VPduEvents events(node.GetSuccessor(frame.mType));
     for (TDbCachePduRef& pdu : Extract(frame).mPdus)
     {
         if (pdu.mPosition >= static_cast<uint32_t>(std::bit_width(wanted)) || (wanted >> pdu.mPosition & 1) == 0)
             continue;
         wanted &= ~(1u << pdu.mPosition);
-        SendPdu(successor, pdu);
+        if (TakeIfWanted(pdu))
+            events.Send(*pdu.mEventData);
     }
 }
 

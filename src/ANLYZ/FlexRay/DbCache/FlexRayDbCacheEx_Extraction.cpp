@@ -15,6 +15,7 @@ public:
         : mHeader(frame.GetHeader()), mData(frame.GetValidData()), mFlags((frameFlags & ~kFrRawFrame) | kFrPDU),
           mbHasOnePdu(hasOnePdu), mbIgnoreUpdateBits(ignoreUpdateBits)
     {
+        mHeader.mCarrierSlot = mHeader.mMessageId;
     }
 
     /// Writes the event data of the PDUs. Those that got bytes to be sent are pending afterwards.
@@ -40,7 +41,6 @@ private:
     {
         pdu.GetHeader() = mHeader;
         pdu.mFlags = flags;
-        pdu.mCarrierSlot = mHeader.mMessageId;
         pdu.mMessageId = layout.mPduId;
         pdu.mDataCount = pdu.mByteCount = static_cast<uint8_t>(layout.mLength);
     }
@@ -97,9 +97,7 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
         return {};
 
     auto guard = mLock.HoldUpgradable();
-    const Side side = GetSide(msg.GetSides());
-    mTables.PrefetchSlotsAfter(appChannel, side, slot, cycle);
-    int32_t index = mTables.FindFrameIndex(appChannel, side, slot, cycle);
+    int32_t index = mTables.FindFrameIndexAndPrefetch(appChannel, GetSide(msg.GetSides()), slot, cycle);
     if (index == VDbCacheTables::kNoRecord) [[unlikely]]
     {
         guard.Upgrade();
