@@ -4,29 +4,32 @@
 
 namespace
 {
-std::vector<VDelayedStatisticsResetter*>& PendingResetters()
-{
-    return Immortal<std::vector<VDelayedStatisticsResetter*>>();
-}
+/// Null until the first reset is put off. Never destroyed, so that a resetter can still leave it while the process
+/// ends.
+std::vector<VDelayedStatisticsResetter*>* sPendingResetters = nullptr;
 } // namespace
 
 VDelayedStatisticsResetter::~VDelayedStatisticsResetter()
 {
-    std::erase(PendingResetters(), this);
+    if (sPendingResetters)
+        std::erase(*sPendingResetters, this);
 }
 
 void VDelayedStatisticsResetter::ResetAllStatisticsAfterCurrentEvent()
 {
-    PendingResetters().push_back(this);
+    if (!sPendingResetters)
+        sPendingResetters = new std::vector<VDelayedStatisticsResetter*>;
+    sPendingResetters->push_back(this);
 }
 
 void VDelayedStatisticsResetter::RunPendingResets()
 {
-    std::vector<VDelayedStatisticsResetter*>& pending = PendingResetters();
-    while (!pending.empty())
+    if (!sPendingResetters)
+        return;
+    while (!sPendingResetters->empty())
     {
-        IResettableStatisticsManager& manager = pending.back()->mManager;
-        pending.pop_back();
+        IResettableStatisticsManager& manager = sPendingResetters->back()->mManager;
+        sPendingResetters->pop_back();
         manager.Reset(kAllStatistics);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ANLYZ/FlexRay/ClusterMonitor/CriticalSection.h"
 #include "ANLYZ/FlexRay/Events/FrEventBase.h"
 #include "ANLYZ/FlexRay/FlexRaySlotKey.h"
 #include "QzFrameworks/Statistics/ClusterMonitor.h"
@@ -95,5 +96,5 @@ private:
     bool IsCountedBySide(FlexRaySlotKey key) const;
 
     TState mState;
-    mutable std::mutex mLock;
+    mutable VCriticalSection mLock;
 };

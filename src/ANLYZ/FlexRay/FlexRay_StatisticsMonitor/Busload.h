@@ -16,22 +16,25 @@ public:
     void WriteSystemVariables(const EventSink& sink) override;
     void ResolveSystemVariables() override;
     void Update(const VGeneralEvent& event, int32_t nodeIndex) override;
-    /// What Update does with a frame.
+    /// What Update does with a frame. Called for this value's own class, TSegment spares the virtual call, which
+    /// counts for a path that every frame takes.
+    template <class TSegment = VFlexRayStatisticsBusload>
     void CountFrame(const VIFrReceiveMsg& frame)
     {
         if (!mbCountingEnabled || !mLastCycle)
             return;
-        const uint64_t load = GetLoad(frame);
+        const uint64_t load = static_cast<const TSegment&>(*this).GetLoad(frame);
         if (frame.mCycle == *mLastCycle)
             mIntervalCount += load;
         mTotalLoad += load;
     }
 
+    /// The places that the frame takes in this segment.
+    virtual uint64_t GetLoad(const VIFrReceiveMsg& frame) const = 0;
+
 protected:
     VFlexRayStatisticsBusload(StatisticIndex index, double limitPercent);
 
-    /// The places that the frame takes in this segment.
-    virtual uint64_t GetLoad(const VIFrReceiveMsg& frame) const = 0;
     /// The places that this segment has in each cycle.
     virtual int32_t GetCapacity() const = 0;
 
@@ -60,9 +63,9 @@ public:
 
     void Configure(uint16_t appChannel, const TNodeIndexByName& nodes, size_t nodeCount,
                    uint32_t statisticsNumber) override;
+    uint64_t GetLoad(const VIFrReceiveMsg& frame) const final { return frame.mMessageId <= mStaticSlotCount ? 1 : 0; }
 
 private:
-    uint64_t GetLoad(const VIFrReceiveMsg& frame) const final { return frame.mMessageId <= mStaticSlotCount ? 1 : 0; }
     int32_t GetCapacity() const override { return mStaticSlotCount; }
 };
 
@@ -81,12 +84,12 @@ public:
 
     void Configure(uint16_t appChannel, const TNodeIndexByName& nodes, size_t nodeCount,
                    uint32_t statisticsNumber) override;
-
-private:
     uint64_t GetLoad(const VIFrReceiveMsg& frame) const override
     {
         return frame.mMessageId > mStaticSlotCount ? ComputeDynamicFrameMinislots(frame.mByteCount) : 0;
     }
+
+private:
     int32_t GetCapacity() const override { return gNumberOfMinislots; }
     uint32_t ComputeDynamicFrameMinislots(int32_t payloadBytes) const;
 

@@ -5,6 +5,7 @@
 #include "ANLYZ/FlexRay/FlexRaySlotKey.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/Busload.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/FlexRayStatisticsData.h"
+#include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/KeySlot.h"
 #include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
@@ -156,29 +157,6 @@ void VFlexRayChannelStatistics::Publish(const EventSink& sink)
         value->WriteSystemVariables(sink);
 }
 
-template <StatisticIndex rate, StatisticIndex total>
-inline void VFlexRayChannelStatistics::Add(uint64_t count, int32_t nodeIndex)
-{
-    auto& rateValue = ValueAs<VFlexRayRateStatistics>(rate);
-    auto& totalValue = ValueAs<VFlexRayTotalStatistics>(total);
-    VFlexRayNodeStatistics* rateOfNode = rateValue.FindNodeRecord(nodeIndex);
-    VFlexRayNodeStatistics* totalOfNode = totalValue.FindNodeRecord(nodeIndex);
-    rateValue.Add(count, rateOfNode);
-    totalValue.Add(count, totalOfNode);
-}
-
-inline int32_t VFlexRayChannelStatistics::FindNodeIndex(const VIFrReceiveMsg& record)
-{
-    // The PDUs of a frame and the frame itself come in a row, and have the same sender.
-    const TReception reception = {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
-    if (reception != mLastReception) [[unlikely]]
-    {
-        mLastReception = reception;
-        mLastNodeIndex = LookUpNodeIndex(record);
-    }
-    return mLastNodeIndex;
-}
-
 int32_t VFlexRayChannelStatistics::LookUpNodeIndex(const VIFrReceiveMsg& record)
 {
     const uint16_t slot = record.GetSlot();
@@ -208,31 +186,9 @@ int32_t VFlexRayChannelStatistics::FindSender(const VERudIva::IFlexRayFrame* fra
     return found == nodes.end() ? kUnknownNode : static_cast<int32_t>(found->second);
 }
 
-void VFlexRayChannelStatistics::OnEvent(const VGeneralEvent& event)
+void VFlexRayChannelStatistics::OnOtherEvent(const VGeneralEvent& event)
 {
-    if (mStatisticsNumber == 0)
-        return;
-
-    if (event.IsFrFrame()) [[likely]]
-    {
-        const auto& record = RecordOf<VIFrReceiveMsg>(event);
-        if (record.mAppChannel != mAppChannel)
-            return;
-        if (record.IsPDU())
-        {
-            if (!record.HasFlag(kFrError))
-                Add<kPDUsPerSecond, kPDUsTotalCount>(record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNodeIndex(record));
-        }
-        else if (record.HasFlag(kFrError))
-        {
-            OnErroneousFrame(event, record);
-        }
-        else
-        {
-            OnFrame(event, record);
-        }
-    }
-    else if (event.GetEventType() == kFlexRayStartCycleEvent)
+    if (event.GetEventType() == kFlexRayStartCycleEvent)
     {
         Update<kOffsetCorrection, kRateCorrection, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic, kKeySlot>(
             event, kNoNode);
@@ -241,6 +197,14 @@ void VFlexRayChannelStatistics::OnEvent(const VGeneralEvent& event)
     {
         Update<kPocState, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic>(event, kNoNode);
     }
+}
+
+void VFlexRayChannelStatistics::OnFrameEvent(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
+{
+    if (frame.HasFlag(kFrError))
+        OnErroneousFrame(event, frame);
+    else
+        OnFrame(event, frame);
 }
 
 void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
@@ -253,11 +217,11 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
     else
     {
         Add<kFramesPerSecond, kFramesTotalCount>(1, nodeIndex);
-        ValueAs<VFlexRayStatisticsBusloadStatic>(kBusloadStatic).CountFrame(frame);
-        ValueAs<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic).CountFrame(frame);
+        CountLoad<VFlexRayStatisticsBusloadStatic>(kBusloadStatic, frame);
+        CountLoad<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic, frame);
     }
-    ValueAs<VFlexRayStatisticsBusloadStatic>(kBusloadStaticNF).CountFrame(frame);
-    Update<kKeySlot>(event, nodeIndex);
+    CountLoad<VFlexRayStatisticsBusloadStatic>(kBusloadStaticNF, frame);
+    ValueAs<VFlexRayStatisticsKeySlot>(kKeySlot).CountFrame(frame, event.GetMsgTimeNS(), nodeIndex);
 
     // A host that streams PDUs sends no events for them.
     if (PDUUtils::IsPDUStreamingAvailable(kFlexRayBusType))

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/NetworkStatistics.h"
+#include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/FlexRayStatisticsData.h"
+#include "QzFrameworks/Events/VGeneralEvent.h"
+#include "QzFrameworks/Events/VIFrReceiveMsg.h"
 
 #include <array>
 #include <unordered_map>
-
-struct VIFrReceiveMsg;
 
 namespace VERudIva
 {
@@ -31,7 +31,23 @@ public:
     void Start();
     void Stop();
     void ResetValues();
-    void OnEvent(const VGeneralEvent& event);
+    /// Inline for the PDUs, which are most of the events.
+    void OnEvent(const VGeneralEvent& event)
+    {
+        if (mStatisticsNumber == 0)
+            return;
+        if (!event.IsFrFrame()) [[unlikely]]
+            return OnOtherEvent(event);
+
+        const auto& record = RecordOf<VIFrReceiveMsg>(event);
+        if (record.mAppChannel != mAppChannel)
+            return;
+        if (!record.IsPDU())
+            OnFrameEvent(event, record);
+        else if (!record.HasFlag(kFrError))
+            Add<StatisticIndex::kPDUsPerSecond, StatisticIndex::kPDUsTotalCount>(
+                record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNodeIndex(record));
+    }
     void OnSecond(const EventSink& sink);
     void Publish(const EventSink& sink);
 
@@ -56,9 +72,23 @@ private:
     void ReadNodeNames();
     void ReadTriggeringNodes();
     void SplitNodeMaps();
-    int32_t FindNodeIndex(const VIFrReceiveMsg& record);
+
+    int32_t FindNodeIndex(const VIFrReceiveMsg& record)
+    {
+        // The PDUs of a frame and the frame itself come in a row, and have the same sender.
+        const TReception reception = {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
+        if (reception != mLastReception) [[unlikely]]
+        {
+            mLastReception = reception;
+            mLastNodeIndex = LookUpNodeIndex(record);
+        }
+        return mLastNodeIndex;
+    }
+
     int32_t LookUpNodeIndex(const VIFrReceiveMsg& record);
     int32_t FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const;
+    void OnOtherEvent(const VGeneralEvent& event);
+    void OnFrameEvent(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
     void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
     void OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
 
@@ -71,7 +101,20 @@ private:
 
     /// What Update does for a rate and its total, without the virtual calls: this runs for every frame and PDU.
     template <StatisticIndex rate, StatisticIndex total>
-    void Add(uint64_t count, int32_t nodeIndex);
+    void Add(uint64_t count, int32_t nodeIndex)
+    {
+        auto& rateValue = ValueAs<VFlexRayRateStatistics>(rate);
+        auto& totalValue = ValueAs<VFlexRayTotalStatistics>(total);
+        rateValue.Add(count, rateValue.FindNodeRecord(nodeIndex));
+        totalValue.Add(count, totalValue.FindNodeRecord(nodeIndex));
+    }
+
+    /// What Update does for a busload, without the virtual calls.
+    template <class TBusload>
+    void CountLoad(StatisticIndex index, const VIFrReceiveMsg& frame)
+    {
+        ValueAs<TBusload>(index).template CountFrame<TBusload>(frame);
+    }
 
     template <StatisticIndex... indexes>
     void Update(const VGeneralEvent& event, int32_t nodeIndex)

@@ -13,8 +13,6 @@ namespace NFLEXRAY::NStatisticsMonitor
 {
 namespace
 {
-constexpr size_t kMaxSeenSlots = kMaxSlotId;
-
 enum KeySlotDirection
 {
     kReceived = 0,
@@ -74,14 +72,7 @@ void VFlexRayStatisticsKeySlot::Update(const VGeneralEvent& event, int32_t nodeI
     }
     else if (event.IsFrFrame())
     {
-        const VCurrentNodeScope scope(*this, nodeIndex);
-        const auto& frame = RecordOf<VIFrReceiveMsg>(event);
-        if (!mbCycleStartsSeen)
-            TrackCycle({frame.mCycle, frame.GetSlot(), event.GetMsgTimeNS()});
-        if (mSeenSlots.size() > kMaxSeenSlots)
-            mSeenSlots.clear();
-        if (frame.HasFlag(kFrSync))
-            RecordSyncFrame(frame);
+        CountFrame(RecordOf<VIFrReceiveMsg>(event), event.GetMsgTimeNS(), nodeIndex);
     }
 }
 

@@ -2,8 +2,7 @@
 
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/FlexRayStatisticsData.h"
 #include "QzFrameworks/BusSystem/FlexRayConstants.h"
-
-struct VIFrReceiveMsg;
+#include "QzFrameworks/Events/VIFrReceiveMsg.h"
 
 namespace NFLEXRAY::NStatisticsMonitor
 {
@@ -21,8 +20,21 @@ public:
     void Update(const VGeneralEvent& event, int32_t nodeIndex) override;
     void Configure(uint16_t appChannel, const TNodeIndexByName& nodes, size_t nodeCount,
                    uint32_t statisticsNumber) override;
+    /// What Update does with a frame.
+    void CountFrame(const VIFrReceiveMsg& frame, int64_t timeNS, int32_t nodeIndex)
+    {
+        const VCurrentNodeScope scope(*this, nodeIndex);
+        if (!mbCycleStartsSeen)
+            TrackCycle({frame.mCycle, frame.GetSlot(), timeNS});
+        if (mSeenSlots.size() > kMaxSeenSlots)
+            mSeenSlots.clear();
+        if (frame.HasFlag(kFrSync))
+            RecordSyncFrame(frame);
+    }
 
 private:
+    static constexpr size_t kMaxSeenSlots = kMaxSlotId;
+
     struct TBusPosition
     {
         int32_t mCycle = -1;

@@ -112,39 +112,15 @@ void VFlexRayStatisticsManager::InitMeasurement()
     mbActive = true;
 }
 
-void VFlexRayStatisticsManager::OnEvent(const VGeneralEvent* event)
+void VFlexRayStatisticsManager::OnOtherEvent(const VGeneralEvent& event)
 {
-    if (!mbActive)
-        return;
-
-    const VIGeneralEvent& record = *event->GetRecord();
-    if (event->IsFrFrame()) [[likely]]
-    {
-        if (record.GetSides() == kChannelMaskA)
-            PassTo(StatisticsNumberOfSideA(record.mAppChannel), *event);
-        else if (record.GetSides() == kChannelMaskB)
-            PassTo(StatisticsNumberOfSideB(record.mAppChannel), *event);
-        else if (record.GetSides() == kChannelMaskAB)
-            PassToBothSides(*event);
-    }
-    else if (record.mType == kFlexRayStatusEvent || record.mType == kFlexRayStartCycleEvent)
-    {
-        PassToBothSides(*event);
-    }
-    else if (record.mType == kMeasurementStartEvent)
-    {
+    const VEventType type = event.GetEventType();
+    if (type == kFlexRayStatusEvent || type == kFlexRayStartCycleEvent)
+        PassToBothSides(event);
+    else if (type == kMeasurementStartEvent)
         OnStart();
-    }
-    else if (record.mType == kMeasurementStopEvent)
-    {
+    else if (type == kMeasurementStopEvent)
         OnStop();
-    }
-}
-
-inline void VFlexRayStatisticsManager::PassTo(uint32_t statisticsNumber, const VGeneralEvent& event)
-{
-    if (VFlexRayChannelStatistics* statistics = Find(statisticsNumber))
-        statistics->OnEvent(event);
 }
 
 void VFlexRayStatisticsManager::PassToBothSides(const VGeneralEvent& event)
@@ -213,11 +189,5 @@ void VFlexRayStatisticsManager::ResetObject(uint32_t statisticsNumber)
     statistics->ResetValues();
     if (mbTimerArmed)
         statistics->Publish(mSink);
-}
-
-VFlexRayChannelStatistics* VFlexRayStatisticsManager::Find(uint32_t statisticsNumber) const
-{
-    return statisticsNumber >= 1 && statisticsNumber <= mObjects.size() ? mObjects[statisticsNumber - 1].get()
-                                                                        : nullptr;
 }
 } // namespace NFLEXRAY::NStatisticsMonitor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/ChannelStatistics.h"
+#include "QzFrameworks/BusSystem/FlexRayConstants.h"
 #include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
 #include "QzFrameworks/Lifecycle/MeasurementEvents.h"
 #include "QzFrameworks/Statistics/StatisticsManager.h"
@@ -35,8 +36,23 @@ public:
     std::span<IFlexRayChannelStatistics* const> GetChannelStatisticsArray() const override { return mView; }
 
     virtual void InitMeasurement();
-    /// Takes every event of the measurement, from its start event to its stop event.
-    virtual void OnEvent(const VGeneralEvent* event);
+    /// Takes every event of the measurement, from its start event to its stop event. Inline for the frames and PDUs,
+    /// which are most of them.
+    virtual void OnEvent(const VGeneralEvent* event)
+    {
+        if (!mbActive)
+            return;
+        if (!event->IsFrFrame()) [[unlikely]]
+            return OnOtherEvent(*event);
+
+        const VIGeneralEvent& record = *event->GetRecord();
+        if (record.GetSides() == kChannelMaskA)
+            PassTo(StatisticsNumberOfSideA(record.mAppChannel), *event);
+        else if (record.GetSides() == kChannelMaskB)
+            PassTo(StatisticsNumberOfSideB(record.mAppChannel), *event);
+        else if (record.GetSides() == kChannelMaskAB)
+            PassToBothSides(*event);
+    }
     virtual void SetSystemVariableSink(EventSink sink) { mSink = std::move(sink); }
     ~VFlexRayStatisticsManager() override;
 
@@ -56,14 +72,25 @@ private:
     void OnDeferredCall(int32_t appChannel, std::span<const std::byte>) override;
     static void OnTimer(VOnTimerData* data);
 
-    void PassTo(uint32_t statisticsNumber, const VGeneralEvent& event);
+    void OnOtherEvent(const VGeneralEvent& event);
+
+    void PassTo(uint32_t statisticsNumber, const VGeneralEvent& event)
+    {
+        if (VFlexRayChannelStatistics* statistics = Find(statisticsNumber))
+            statistics->OnEvent(event);
+    }
+
     void PassToBothSides(const VGeneralEvent& event);
     void OnStart();
     void OnStop();
     void Clear();
     void ResetAll();
     void ResetObject(uint32_t statisticsNumber);
-    VFlexRayChannelStatistics* Find(uint32_t statisticsNumber) const;
+    VFlexRayChannelStatistics* Find(uint32_t statisticsNumber) const
+    {
+        return statisticsNumber >= 1 && statisticsNumber <= mObjects.size() ? mObjects[statisticsNumber - 1].get()
+                                                                            : nullptr;
+    }
 
     EventSink mSink;
     bool mbActive = false;

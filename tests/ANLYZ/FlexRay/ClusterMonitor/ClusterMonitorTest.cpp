@@ -8,7 +8,9 @@
 #include "support/ModuleTest.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -170,4 +172,28 @@ TEST_F(ClusterMonitorThreads, AReaderLosesNoFrameWhileAnotherThreadFeeds)
     }
     chain.join();
     EXPECT_EQ(counted, kFrames);
+}
+
+TEST(CriticalSectionThreads, ThreadsThatContendLoseNoUpdate)
+{
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 50'000;
+    VCriticalSection lock;
+    int counted = 0;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread)
+    {
+        threads.emplace_back(
+            [&]
+            {
+                for (int round = 0; round < kRounds; ++round)
+                {
+                    const std::lock_guard guard(lock);
+                    ++counted;
+                }
+            });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(counted, kThreads * kRounds);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+/// A lock for a BasicLockable guard. The chain takes it for every frame and almost never finds it held, so that case
+/// costs one atomic operation each way; a thread that finds it held sleeps until it is released.
+class VCriticalSection
+{
+public:
+    void lock()
+    {
+        int32_t state = kFree;
+        if (mState.compare_exchange_strong(state, kHeld, std::memory_order_acquire)) [[likely]]
+            return;
+        // Whoever holds it now must wake the sleepers when it lets go.
+        while (mState.exchange(kHeldWithSleepers, std::memory_order_acquire) != kFree)
+            mState.wait(kHeldWithSleepers, std::memory_order_relaxed);
+    }
+
+    void unlock()
+    {
+        if (mState.exchange(kFree, std::memory_order_release) == kHeldWithSleepers) [[unlikely]]
+            mState.notify_all();
+    }
+
+private:
+    static constexpr int32_t kFree = 0;
+    static constexpr int32_t kHeld = 1;
+    static constexpr int32_t kHeldWithSleepers = 2;
+
+    // 32 bits, which the operating system can wait on directly.
+    std::atomic<int32_t> mState = kFree;
+};
