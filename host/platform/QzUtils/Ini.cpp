@@ -6,6 +6,7 @@
 
 #include <ini.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -16,6 +17,9 @@ using NPathUtils::VPath;
 namespace
 {
 constexpr char kMainIniName[] = "relamo.ini";
+/// An ini file holds some dozens of keys. One that is larger is read as no file, as one that cannot be read is: the
+/// module reads some keys before the program starts, when nothing can refuse it.
+constexpr size_t kMaxIniBytes = size_t{1} << 20;
 
 struct TMemoryFiles
 {
@@ -34,7 +38,7 @@ bool AreFilesInMemory()
 std::optional<std::string> Load(const VPath& file)
 {
     if (!AreFilesInMemory())
-        return ReadWholeFile(file);
+        return ReadWholeFile(file, kMaxIniBytes);
     TMemoryFiles& files = Immortal<TMemoryFiles>();
     const std::lock_guard lock(files.mMutex);
     const auto found = files.mTexts.find(file.GetString());

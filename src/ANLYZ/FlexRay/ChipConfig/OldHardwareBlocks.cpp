@@ -7,7 +7,11 @@
 #include "QzUtils/Output.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <locale>
+#include <optional>
+#include <sstream>
 
 using namespace VNsFlexRay;
 
@@ -58,6 +62,25 @@ NPathUtils::VPath SideFilePath(const std::string& name)
     if (name.empty() || name.find_first_of("/\\") != std::string::npos)
         return {};
     return VBasedFileManager::GetInstance().GetActBase() / name;
+}
+
+/// A side file holds three short texts and the registers of three chips, some 30 lines each: a few kilobytes, and
+/// the limit leaves room for long texts.
+constexpr size_t kMaxSideFileBytes = size_t{1} << 20;
+
+/// Nothing when there is no such file, or when it is larger than any side file, which is then read past as well.
+std::optional<std::istringstream> OpenSideFile(const std::string& name)
+{
+    const NPathUtils::VPath file = SideFilePath(name);
+    std::optional<std::string> content = ReadWholeFile(file, kMaxSideFileBytes);
+    if (!content && errno == EFBIG)
+        WriteOutput(Severity::kWarning, file.GetString() + ": a side file holds at most " +
+                                            std::to_string(kMaxSideFileBytes >> 20) + " MiB; it is read past");
+    if (!content)
+        return std::nullopt;
+    std::istringstream stream(std::move(*content));
+    stream.imbue(std::locale::classic());
+    return stream;
 }
 
 int32_t ReadNumber(std::istream& file)
@@ -117,9 +140,10 @@ std::string WriteSideFile(const VFlexRayController& model)
 
 void SkipSideFile(const std::string& name, VFlexRayController& model)
 {
-    norvex_streams::vbasic_ifstream file(SideFilePath(name));
-    if (!file.is_open())
+    std::optional<std::istringstream> sideFile = OpenSideFile(name);
+    if (!sideFile)
         return;
+    std::istream& file = *sideFile;
 
     for (int index = 0; index < kTextCount; ++index)
     {
@@ -136,9 +160,10 @@ void SkipSideFile(const std::string& name, VFlexRayController& model)
 
 std::optional<VFrHwType> ReadHwTypeFile(const std::string& name, VFlexRayController& model)
 {
-    norvex_streams::vbasic_ifstream file(SideFilePath(name));
-    if (!file.is_open())
+    std::optional<std::istringstream> sideFile = OpenSideFile(name);
+    if (!sideFile)
         return std::nullopt;
+    std::istream& file = *sideFile;
     const auto type = static_cast<VFrHwType>(ReadNumber(file));
     model.SkipObject(file);
     return type;

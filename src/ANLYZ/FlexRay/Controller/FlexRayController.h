@@ -102,9 +102,9 @@ public:
     /// The "VFrContr" block; no line break follows its last line.
     friend std::ostream& operator<<(std::ostream& stream, const VFlexRayController& model);
     void WriteObject51(std::ostream& stream) const;
-    bool SetObject(norvex_streams::vbasic_ifstream& file);
+    bool SetObject(std::istream& file);
     bool SetObject(VChipMultibusConfig* ptr);
-    void SkipObject(norvex_streams::vbasic_ifstream& file);
+    void SkipObject(std::istream& file);
     void SkipObject(VChipMultibusConfig* ptr);
 
     /// Register strings: "FlexRay{VERSION{ERAY11}GTUC1{200000}...}".

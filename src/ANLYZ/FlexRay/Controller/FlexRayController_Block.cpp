@@ -94,7 +94,7 @@ void VFlexRayController::ApplyRecord(const VControllerParam& record)
     SetDefaultRegisterByAddress(record.mAddress, kRegisterNotSet);
 }
 
-bool VFlexRayController::SetObject(norvex_streams::vbasic_ifstream& file)
+bool VFlexRayController::SetObject(std::istream& file)
 {
     const auto header = FindHeaderLine(file);
     if (!header)
@@ -133,7 +133,7 @@ bool VFlexRayController::SetObject(VChipMultibusConfig* ptr)
     return true;
 }
 
-void VFlexRayController::SkipObject(norvex_streams::vbasic_ifstream& file)
+void VFlexRayController::SkipObject(std::istream& file)
 {
     SkipToBlockEnd(file);
 }

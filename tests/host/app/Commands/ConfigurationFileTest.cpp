@@ -190,6 +190,27 @@ TEST_F(ConfigurationFileTest, TheModulesReportsFollowTheMessageAndAreMarked)
     EXPECT_TRUE(ReadFile(TempFile("cut.cfg")) == ReadFile(TempFile("none.cfg")));
 }
 
+TEST_F(ConfigurationFileTest, ASideFileLargerThanAnyIsReadPastWithAWarning)
+{
+    const std::string setup = WriteTempFile("bench.json", kBench);
+    const std::string old = TempFile("5.1.cfg");
+    RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--save", old, "--file-version", "5.1"});
+    const std::string side = TempFile("5.1_Fr51.ccp");
+    const std::string text = ReadFile(side);
+    const std::string warning = side + ": a side file holds at most 1 MiB; it is read past\n";
+
+    // Blanks after the last block are read past; they fill the file to the byte.
+    for (const auto& [size, warned] : {std::pair<size_t, bool>{1 << 20, false}, {(1 << 20) + 1, true}})
+    {
+        WriteTempFile("5.1_Fr51.ccp", text + std::string(size - text.size(), ' '));
+        const TProgramRun run = RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--load", old});
+        EXPECT_EQ(run.mExitCode, 0) << size;
+        EXPECT_EQ(run.mErrors, "") << size;
+        EXPECT_EQ(run.mOutput.starts_with(warning), warned) << size;
+        EXPECT_EQ(run.mOutput.find("side file") != std::string::npos, warned) << size;
+    }
+}
+
 TEST_F(ConfigurationFileTest, AnOldFileIsConvertedWhenItIsOpened)
 {
     // Up to 7.0 a frame's state is stored as controller bits, and before 3.2.8 the two sides were two channels.

@@ -165,15 +165,30 @@ TEST_F(ParamsCommandTest, AnUnexpectedFailureStillGivesOneLineAndExitCode2)
     }
 }
 
-TEST_F(ParamsCommandTest, TheClockDeviationComesFromTheIniFileUnlessItIsNegative)
+TEST_F(ParamsCommandTest, TheClockDeviationComesFromTheIniFileUnlessItIsNegativeOrTheFileTooLarge)
 {
-    const std::string name = VIniFileUtil::Instance().GetIniFilePath().GetFileName();
-    for (const auto& [ppm, deviation] : {std::pair{"300", "0.000300"}, {"-1", "0.001500"}})
+    // Comment lines of 100 bytes fill the file to its limit of 1 MiB; a file that is larger is read as none.
+    const auto padded = [](std::string text, size_t size)
     {
-        const NPathUtils::VPath file = WriteTempFile(name, std::string("[FlexRay]\ncClockDeviationMax=") + ppm + "\n");
+        while (text.size() + 100 <= size)
+            text += ';' + std::string(98, 'x') + '\n';
+        return text + ';' + std::string(size - text.size() - 2, 'x') + '\n';
+    };
+    const std::string key = "[FlexRay]\ncClockDeviationMax=300\n";
+    const std::pair<std::string, const char*> kCases[] = {
+        {key, "0.000300"},
+        {"[FlexRay]\ncClockDeviationMax=-1\n", "0.001500"},
+        {padded(key, 1 << 20), "0.000300"},
+        {padded(key, (1 << 20) + 1), "0.001500"},
+    };
+    const std::string name = VIniFileUtil::Instance().GetIniFilePath().GetFileName();
+    for (const auto& [text, deviation] : kCases)
+    {
+        const NPathUtils::VPath file = WriteTempFile(name, text);
         setenv("FLEXRAY_HOST_INI_DIR", file.GetFolder().GetString().c_str(), 1);
         EXPECT_THAT(RunProgram({"params", mExample}).mOutput,
-                    HasLine(std::string("cClockDeviationMax +") + deviation + " ppm/1000000 +default"));
+                    HasLine(std::string("cClockDeviationMax +") + deviation + " ppm/1000000 +default"))
+            << text.size();
     }
 }
 } // namespace
