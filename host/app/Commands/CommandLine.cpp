@@ -35,7 +35,8 @@ CLI::Validator DecimalRange(int64_t min, int64_t max)
                 char* end = nullptr;
                 const long long value = std::strtoll(text.c_str(), &end, 10);
                 if (end == text.c_str() || *end || errno || value < min || value > max)
-                    return "Value " + text + " not in range " + std::to_string(min) + " to " + std::to_string(max);
+                    return "Value " + ShowInOneLine(text) + " not in range " + std::to_string(min) + " to " +
+                           std::to_string(max);
                 text = std::to_string(value);
                 return std::string();
             },
@@ -110,7 +111,10 @@ int Run(CLI::App& program, const Action& action, const std::vector<std::string>&
     }
     catch (const CLI::Success& help)
     {
-        return program.exit(help, out, errors);
+        const int result = program.exit(help, out, errors);
+        if (out.flush())
+            return result;
+        errors << kProgramName << ": " << VFileError::CannotWrite("the standard output", errno).what() << '\n';
     }
     catch (const CLI::ParseError& error)
     {

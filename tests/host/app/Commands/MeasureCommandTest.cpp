@@ -122,7 +122,8 @@ TEST_F(MeasureCommandTest, AFailureLeavesTheOldOutputAndSaysWhy)
         // What would break the line is quoted.
         {{"measure", TempFile("line\nfeed.json"), "--log", log}, "/line\\nfeed.json\": cannot be read: No such file"},
         {{"measure", "--log", TempFile("no\nfolder/x.log")}, "/no\\nfolder/x.log\": cannot be written: No such file"},
-        {{"measure", "--cycles", "1\n2", "--log", log}, "\"--cycles: Value 1\\n2 not in range 0 to 4294967295\""},
+        {{"measure", "--cycles", "1\n2", "--log", log},
+         "--cycles: Value \"1\\n2\" not in range 0 to 4294967295 (see --help)"},
     };
     for (const auto& [arguments, problem] : kCases)
     {
@@ -136,6 +137,13 @@ TEST_F(MeasureCommandTest, AFailureLeavesTheOldOutputAndSaysWhy)
     EXPECT_EQ(RunCommandLine({"measure", "--log", log}, full, errors), 2);
     EXPECT_THAT(errors.str(), HasSubstr("the standard output: cannot be written"));
     EXPECT_EQ(ReadFile(log), "old");
+    for (const Texts& help : {Texts{"--help"}, Texts{"measure", "--help"}})
+    {
+        std::ofstream helpOutput("/dev/full");
+        std::ostringstream helpErrors;
+        EXPECT_EQ(RunCommandLine(help, helpOutput, helpErrors), 2) << help.back();
+        EXPECT_EQ(helpErrors.str(), "flexray-host: the standard output: cannot be written: No space left on device\n");
+    }
 }
 
 TEST_F(MeasureCommandTest, TheNumberOfCyclesIsDecimal)
