@@ -3,6 +3,9 @@
 #include "QzFrameworks/Modules/FlexRayCallbacks.h"
 #include "support/ChainTest.h"
 
+#include <array>
+#include <numeric>
+
 namespace
 {
 class VLoggedObject final : public IDbCacheRecordObject
@@ -290,4 +293,19 @@ TEST(DbCacheFrameRecord, ARecordWithoutAFrameDoesNotReplaceAFrameOfTheSameCycle)
     merge(MakeFrameRecord({.mCycle = 2, .mData = {10}}));
     EXPECT_EQ(record.mMerged.mData[0], 10);
     EXPECT_FALSE(record.mbLastMergeHadNoFrame);
+}
+
+TEST(DbCacheCopyPayload, CopiesExactlyTheBytesAskedFor)
+{
+    for (const size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 254})
+    {
+        std::array<uint8_t, 256> source{};
+        std::iota(source.begin(), source.end(), uint8_t{1});
+        std::array<uint8_t, 256> destination{};
+        destination.fill(0xEE);
+
+        CopyPayload(destination.data(), source.data(), length);
+        for (size_t i = 0; i < destination.size(); ++i)
+            ASSERT_EQ(destination[i], i < length ? source[i] : 0xEE) << "length " << length << ", byte " << i;
+    }
 }

@@ -272,3 +272,36 @@ TEST_F(PduDispatchTest, ASuccessorMayAddRecordsWhileThePdusAreSent)
     StartChain<VFlexRayOfflineDispatchNode, TAttacher>();
     EXPECT_EQ(Send(Three()), mAll);
 }
+
+TEST_F(PduDispatchTest, EachPduEventBringsAnalysisDataOfItsOwn)
+{
+    // Notes what each event brings and then scribbles over its analysis data.
+    struct TScribbler final : VRNTransferbox
+    {
+        explicit TScribbler(int32_t nodeId) : VRNTransferbox(nodeId, {}) {}
+
+        void MainDispatcher(VGeneralEvent* event) override
+        {
+            if (VAnlyzEventData* data = event->GetAnlyzData())
+            {
+                mArrived.push_back({data->mEventCounter, data->mbEventCounterValid, data->mColors.mbValid});
+                data->SetEventCounter(0);
+                data->mColors = {true, 1, 2};
+            }
+            DispatchNext(event);
+        }
+
+        std::vector<std::tuple<uint64_t, bool, bool>> mArrived;
+    };
+
+    LoadCluster();
+    mChain.Emplace<VFlexRayOfflineDispatchNode>(1);
+    const auto& scribbler = mChain.Emplace<TScribbler>(1);
+    StartChain<>();
+    ASSERT_EQ(Send(Three()), mAll);
+
+    ASSERT_EQ(scribbler.mArrived.size(), 3u);
+    const uint64_t first = std::get<0>(scribbler.mArrived[0]);
+    EXPECT_EQ(scribbler.mArrived, (std::vector<std::tuple<uint64_t, bool, bool>>{
+                                      {first, false, false}, {first + 1, false, false}, {first + 2, false, false}}));
+}
