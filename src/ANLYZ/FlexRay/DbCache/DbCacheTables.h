@@ -51,13 +51,7 @@ public:
     ///
     /// Tables too large for the processor's caches make every step of an extraction wait for memory. Frames come in
     /// the order of their slots, so what the next ones need is fetched ahead.
-    int32_t FindFrameIndexAndPrefetch(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
-    {
-        const auto& slots = mChannels[appChannel - 1].mSides[side].mFrameIndexes;
-        if (mFrames.size() > kFrameRecordsThatStayCached) [[unlikely]]
-            Prefetch(slots, slot, cycle);
-        return slot <= slots.size() ? slots[slot - 1][cycle] : kNoRecord;
-    }
+    int32_t FindFrameIndexAndPrefetch(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const;
 
     const TDbCacheFrameRecord* FindFrameOnSide(uint16_t appChannel, NDbCache::Side side, uint32_t slot,
                                                uint32_t cycle) const
