@@ -24,6 +24,9 @@ public:
         if (!mbCountingEnabled || !mLastCycle)
             return;
         const uint64_t load = static_cast<const TSegment&>(*this).GetLoad(frame);
+        // A frame of the other segment need not touch the counters.
+        if (load == 0)
+            return;
         if (frame.mCycle == *mLastCycle)
             mIntervalCount += load;
         mTotalLoad += load;

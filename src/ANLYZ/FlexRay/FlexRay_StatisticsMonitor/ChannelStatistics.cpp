@@ -78,6 +78,13 @@ void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
         value->ResolveSystemVariables();
     }
     SplitNodeMaps();
+
+    mRecordsByNode.assign(mNodeNames.size(), {});
+    for (size_t index = 0; index < kStatisticValueCount; ++index)
+    {
+        for (size_t node = 0; node < mNodeNames.size(); ++node)
+            mRecordsByNode[node][index] = mValues[index]->FindNodeRecord(static_cast<int32_t>(node));
+    }
 }
 
 void VFlexRayChannelStatistics::ReadNodeNames()
@@ -209,14 +216,15 @@ void VFlexRayChannelStatistics::OnFrameEvent(const VGeneralEvent& event, const V
 
 void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {
-    const int32_t nodeIndex = FindNodeIndex(frame);
+    const TNode& node = FindNode(frame);
+    const int32_t nodeIndex = node.mIndex;
     if (frame.HasFlag(kFrNullFrame))
     {
-        Add<kNullFramesPerSecond, kNullFramesTotalCount>(1, nodeIndex);
+        Add<kNullFramesPerSecond, kNullFramesTotalCount>(1, node);
     }
     else
     {
-        Add<kFramesPerSecond, kFramesTotalCount>(1, nodeIndex);
+        Add<kFramesPerSecond, kFramesTotalCount>(1, node);
         CountLoad<VFlexRayStatisticsBusloadStatic>(kBusloadStatic, frame);
         CountLoad<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic, frame);
     }
@@ -230,7 +238,7 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
 
 void VFlexRayChannelStatistics::OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {
-    const int32_t nodeIndex = FindNodeIndex(frame);
+    const int32_t nodeIndex = FindNode(frame).mIndex;
     Update<kFrameErrorsPerSecond, kFrameErrorsTotalCount>(event, nodeIndex);
 
     // A frame with several faults counts under none of them.

@@ -46,7 +46,7 @@ public:
             OnFrameEvent(event, record);
         else if (!record.HasFlag(kFrError))
             Add<StatisticIndex::kPDUsPerSecond, StatisticIndex::kPDUsTotalCount>(
-                record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNodeIndex(record));
+                record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(record));
     }
     void OnSecond(const EventSink& sink);
     void Publish(const EventSink& sink);
@@ -69,20 +69,36 @@ private:
         int32_t mNodeIndex = kNoNode;
     };
 
+    /// A node's record in each value, or null.
+    using TNodeRecords = std::array<VFlexRayNodeStatistics*, kStatisticValueCount>;
+    static constexpr TNodeRecords kNoRecords{};
+
+    struct TNode
+    {
+        int32_t mIndex = kNoNode;
+        const TNodeRecords* mRecords = &kNoRecords;
+    };
+
     void ReadNodeNames();
     void ReadTriggeringNodes();
     void SplitNodeMaps();
 
-    int32_t FindNodeIndex(const VIFrReceiveMsg& record)
+    const TNode& FindNode(const VIFrReceiveMsg& record)
     {
         // The PDUs of a frame and the frame itself come in a row, and have the same sender.
         const TReception reception = {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
         if (reception != mLastReception) [[unlikely]]
         {
             mLastReception = reception;
-            mLastNodeIndex = LookUpNodeIndex(record);
+            mLastNode = MakeNode(LookUpNodeIndex(record));
         }
-        return mLastNodeIndex;
+        return mLastNode;
+    }
+
+    TNode MakeNode(int32_t index) const
+    {
+        const auto position = static_cast<size_t>(index);
+        return {index, position < mRecordsByNode.size() ? &mRecordsByNode[position] : &kNoRecords};
     }
 
     int32_t LookUpNodeIndex(const VIFrReceiveMsg& record);
@@ -101,12 +117,10 @@ private:
 
     /// What Update does for a rate and its total, without the virtual calls: this runs for every frame and PDU.
     template <StatisticIndex rate, StatisticIndex total>
-    void Add(uint64_t count, int32_t nodeIndex)
+    void Add(uint64_t count, const TNode& node)
     {
-        auto& rateValue = ValueAs<VFlexRayRateStatistics>(rate);
-        auto& totalValue = ValueAs<VFlexRayTotalStatistics>(total);
-        rateValue.Add(count, rateValue.FindNodeRecord(nodeIndex));
-        totalValue.Add(count, totalValue.FindNodeRecord(nodeIndex));
+        ValueAs<VFlexRayRateStatistics>(rate).Add(count, (*node.mRecords)[static_cast<size_t>(rate)]);
+        ValueAs<VFlexRayTotalStatistics>(total).Add(count, (*node.mRecords)[static_cast<size_t>(total)]);
     }
 
     /// What Update does for a busload, without the virtual calls.
@@ -133,7 +147,10 @@ private:
     /// By slot, the database frame seen there last. It saves most frames the search.
     std::vector<TSender> mRecentSenders;
     TReception mLastReception;
-    int32_t mLastNodeIndex = kNoNode;
+    TNode mLastNode;
+    /// By node index. The values keep their node records from Init on, and every frame and PDU counts into two of
+    /// them: one place to look spares the search in each value.
+    std::vector<TNodeRecords> mRecordsByNode;
     uint32_t mStatisticsNumber = 0;
     uint16_t mAppChannel = 0;
     bool mbPublishing = true;

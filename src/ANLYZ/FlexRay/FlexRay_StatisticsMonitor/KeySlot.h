@@ -23,13 +23,15 @@ public:
     /// What Update does with a frame.
     void CountFrame(const VIFrReceiveMsg& frame, int64_t timeNS, int32_t nodeIndex)
     {
-        const VCurrentNodeScope scope(*this, nodeIndex);
         if (!mbCycleStartsSeen)
             TrackCycle({frame.mCycle, frame.GetSlot(), timeNS});
         if (mSeenSlots.size() > kMaxSeenSlots)
             mSeenSlots.clear();
         if (frame.HasFlag(kFrSync))
+        {
+            const VCurrentNodeScope scope(*this, nodeIndex);
             RecordSyncFrame(frame);
+        }
     }
 
 private:

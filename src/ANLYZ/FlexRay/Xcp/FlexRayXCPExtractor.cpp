@@ -41,12 +41,9 @@ void VFlexRayXCPExtractor::EndMeasurement()
     }
 }
 
-VFlexRayXCPDescriptor* VFlexRayXCPExtractor::GetDescriptor(int32_t slot, int32_t cycle, int32_t channelMask,
-                                                           int32_t appChannel) const
+VFlexRayXCPDescriptor* VFlexRayXCPExtractor::FindDescriptor(const TTable& table, int32_t slot, int32_t cycle,
+                                                            int32_t channelMask)
 {
-    if (appChannel < 1 || appChannel > std::ssize(mTables))
-        return nullptr;
-    const TTable& table = mTables[appChannel - 1];
     const auto found = table.find(MakeKey(slot, channelMask));
     if (found == table.end())
         return nullptr;

@@ -23,8 +23,14 @@ public:
     /// Decodes the frames that still wait for their predecessors.
     void EndMeasurement();
 
-    /// Null when no XCP PDU travels in that slot and cycle. A mask above 1 asks for side B.
-    VFlexRayXCPDescriptor* GetDescriptor(int32_t slot, int32_t cycle, int32_t channelMask, int32_t appChannel) const;
+    /// Null when no XCP PDU travels in that slot and cycle. A mask above 1 asks for side B. Inline for the channels
+    /// without XCP, which every frame asks about.
+    VFlexRayXCPDescriptor* GetDescriptor(int32_t slot, int32_t cycle, int32_t channelMask, int32_t appChannel) const
+    {
+        if (appChannel < 1 || appChannel > std::ssize(mTables) || mTables[appChannel - 1].empty())
+            return nullptr;
+        return FindDescriptor(mTables[appChannel - 1], slot, cycle, channelMask);
+    }
 
     bool IsXCPPDU(int32_t slot, int32_t cycle, int32_t channelMask, int32_t appChannel) const
     {
@@ -54,6 +60,7 @@ private:
 
     void OnLorvoChanged() override { Init(); }
 
+    static VFlexRayXCPDescriptor* FindDescriptor(const TTable& table, int32_t slot, int32_t cycle, int32_t channelMask);
     void Clear();
     void ReadFibex();
     /// False when the PDU has no frame, or earlier PDUs hold all of its places.
