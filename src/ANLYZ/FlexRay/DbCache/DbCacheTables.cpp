@@ -145,15 +145,6 @@ const IFrameOrPDU* VDbCacheTables::FindStaticSlotOwner(uint16_t appChannel, uint
     return nullptr;
 }
 
-// Out of line, so that the extraction need not keep what the prefetch needs.
-int32_t VDbCacheTables::FindFrameIndexAndPrefetch(uint16_t appChannel, Side side, uint32_t slot, uint32_t cycle) const
-{
-    const auto& slots = mChannels[appChannel - 1].mSides[side].mFrameIndexes;
-    if (mFrames.size() > kFrameRecordsThatStayCached) [[unlikely]]
-        Prefetch(slots, slot, cycle);
-    return slot <= slots.size() ? slots[slot - 1][cycle] : kNoRecord;
-}
-
 VDbCacheTables::TIndexesByCycle& VDbCacheTables::TSideTables::GetFrameIndexes(uint32_t slot)
 {
     if (slot > mFrameIndexes.size())
