@@ -6,6 +6,7 @@
 
 #include <ini.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <map>
@@ -190,7 +191,11 @@ std::vector<std::string> VGetPrivateProfileSectionW(std::string_view section, si
 bool VWritePrivateProfileStringA(std::string_view section, std::string_view key, std::string_view value,
                                  const VPath& file)
 {
-    std::string text = Load(file).value_or("");
+    const std::optional<std::string> content = Load(file);
+    // A file that is there but cannot be read, or is larger than any ini file, keeps what it holds.
+    if (!content && !AreFilesInMemory() && errno != ENOENT)
+        return false;
+    std::string text = content.value_or("");
     if (!text.empty() && text.back() != '\n')
         text += '\n';
 

@@ -211,6 +211,19 @@ TEST_F(ConfigurationFileTest, ASideFileLargerThanAnyIsReadPastWithAWarning)
     }
 }
 
+TEST_F(ConfigurationFileTest, SavingLeavesAnIniFileLargerThanAnyAsItIs)
+{
+    // Saving a configuration writes the hardware type to the main ini file.
+    std::filesystem::create_directory(TempFile("ini"));
+    const std::string text = "[FlexRay]\nHwType=5\n;" + std::string(1 << 20, 'x') + '\n';
+    const std::string ini = WriteTempFile("ini/relamo.ini", text);
+    setenv("FLEXRAY_HOST_INI_DIR", TempFile("ini").c_str(), 1);
+    const TProgramRun run = RunProgram({"measure", "--cycles", "1", "--quiet", "--save", TempFile("saved.cfg")});
+    unsetenv("FLEXRAY_HOST_INI_DIR");
+    EXPECT_EQ(run.mExitCode, 0);
+    EXPECT_TRUE(ReadFile(ini) == text);
+}
+
 TEST_F(ConfigurationFileTest, AnOldFileIsConvertedWhenItIsOpened)
 {
     // Up to 7.0 a frame's state is stored as controller bits, and before 3.2.8 the two sides were two channels.
