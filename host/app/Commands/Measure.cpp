@@ -15,6 +15,7 @@
 #include "app/Terminal.h"
 
 #include <cerrno>
+#include <filesystem>
 
 namespace
 {
@@ -32,12 +33,23 @@ void Analyse(VMeasurement& measurement, IRecordSource& source, const TAnalysisOp
     measurement.Stop();
     PrintMonitorTables(measurement.GetMonitors(), terminal);
 }
+
+/// A configuration in file version 5.1 is saved with a side file beside it that is named after it.
+std::string SideFileOf(const TMeasureOptions& options)
+{
+    if (options.mSaveFile.empty() || options.mFileVersion != CreateVersion(5, 1))
+        return {};
+    std::filesystem::path file(options.mSaveFile);
+    return file.replace_filename(file.stem().string() + "_Fr51.ccp").string();
+}
 } // namespace
 
 ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
 {
     if (AreOneFile(options.mLogFile, options.mSaveFile))
         throw VFileError(options.mSaveFile, "the outputs of --log and --save are one file");
+    if (AreOneFile(options.mLogFile, SideFileOf(options)))
+        throw VFileError(options.mLogFile, "the output of --log and the side file of --save are one file");
 
     VApplication application;
     const TSetup setup = LoadSetup(options);
@@ -68,7 +80,13 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
     if (log)
         log->Finish();
     if (!options.mSaveFile.empty())
+    {
+        // The configuration and its side file.
+        VReplacementGroup configuration;
         SaveConfiguration(application, options.mSaveFile, options.mFileVersion);
+        if (!configuration.Commit())
+            throw VFileError::CannotWrite(configuration.GetFailedFile().GetString(), errno);
+    }
     if (log)
         log->Commit();
     return kExitSuccess;

@@ -131,7 +131,7 @@ ExitCode RunParams(const TParamsOptions& options, VTerminal& terminal)
     terminal.Flush();
 
     // When one of the outputs cannot be written, no file is replaced.
-    VReplacementGroup outputs({options.mFpiFile, options.mChiFile});
+    VReplacementGroup outputs;
     if (!calculator.WriteFPI(options.mFpiFile))
         throw VFileError::CannotWrite(options.mFpiFile, errno);
     ExportChi(calculator, options.mChiFile);

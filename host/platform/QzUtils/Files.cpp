@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -131,15 +130,15 @@ bool VFileReplacement::Check(bool succeeded)
 bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content)
 {
     auto replacement = std::make_unique<VFileReplacement>(file);
-    if (!sGroup || std::ranges::find(sGroup->mFiles, file) == sGroup->mFiles.end())
+    if (!sGroup)
         return replacement->Write(content) && replacement->Commit();
     if (!replacement->Write(content) || !replacement->Finish())
         return false;
-    sGroup->mFinished[file.GetString()] = std::move(replacement);
+    sGroup->mFinished.emplace_back(file, std::move(replacement));
     return true;
 }
 
-VReplacementGroup::VReplacementGroup(std::vector<NPathUtils::VPath> files) : mFiles(std::move(files))
+VReplacementGroup::VReplacementGroup()
 {
     sGroup = this;
 }

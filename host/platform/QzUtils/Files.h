@@ -4,11 +4,11 @@
 #include "QzUtils/RemovalOnSignal.h"
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Nothing when the file cannot be read; `errno` then says why.
@@ -53,12 +53,13 @@ bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content);
 /// pipe without end is refused as well; `errno` is then `EFBIG`.
 std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file, size_t maxBytes);
 
-/// While it lives, `ReplaceFile` only finishes the new versions of these files, and `Commit` puts them all in place.
-/// So a failure of a later one leaves every old file as it was. One at a time.
+/// While it lives, `ReplaceFile` only finishes each new version, and `Commit` puts them all in place in the order in
+/// which they were written. So a failure of a later one, also of a file that a module names itself, leaves every old
+/// file as it was. One at a time.
 class VReplacementGroup
 {
 public:
-    explicit VReplacementGroup(std::vector<NPathUtils::VPath> files);
+    VReplacementGroup();
     /// Without a successful `Commit` every new version that is not yet in place is removed.
     ~VReplacementGroup();
     VReplacementGroup(const VReplacementGroup&) = delete;
@@ -71,8 +72,7 @@ public:
 private:
     friend bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content);
 
-    std::vector<NPathUtils::VPath> mFiles;
-    std::map<std::string, std::unique_ptr<VFileReplacement>> mFinished;
+    std::vector<std::pair<NPathUtils::VPath, std::unique_ptr<VFileReplacement>>> mFinished;
     NPathUtils::VPath mFailedFile;
 };
 

@@ -25,13 +25,16 @@ protected:
 
 TEST_F(OutputFileTest, AFailedOutputLeavesEveryEarlierOneAsItWas)
 {
-    const std::string first = WriteTempFile("first", "old");
+    // Also the side file of a configuration "out" in file version 5.1, which is written first.
+    const std::string first = WriteTempFile("out_Fr51.ccp", "old");
+    std::filesystem::create_directory(TempFile("out"));
     const std::pair<Texts, const char*> kCases[] = {
         {{"params", mScript, "--fpi", first, "--chi", TempFile("no/out.chi")},
          "out.chi: cannot be written: No such file or directory"},
         {{"params", mScript, "--fpi", first, "--chi", TempFile("")}, ": cannot be written: Is a directory"},
         {{"measure", "--log", first, "--save", TempFile("no/out.cfg")},
          "out.cfg: cannot be written: No such file or directory"},
+        {{"measure", "--save", TempFile("out"), "--file-version", "5.1"}, "out: cannot be written: Is a directory"},
     };
     for (const auto& [arguments, problem] : kCases)
     {
@@ -81,6 +84,8 @@ TEST_F(OutputFileTest, TwoOutputsThatAreOneFileAreRefusedBeforeAnythingIsWritten
         {{"measure", "--log", hard, "--save", file}, file + ": the outputs of --log and --save are one file"},
         {{"params", mScript, "--chi", TempFile("./new"), "--fpi", added},
          TempFile("./new") + ": the outputs of --fpi and --chi are one file"},
+        {{"measure", "--log", TempFile("new_Fr51.ccp"), "--save", TempFile("./new.cfg"), "--file-version", "5.1"},
+         TempFile("new_Fr51.ccp") + ": the output of --log and the side file of --save are one file"},
     };
     for (const auto& [arguments, message] : kCases)
     {
@@ -95,6 +100,9 @@ TEST_F(OutputFileTest, TwoOutputsThatAreOneFileAreRefusedBeforeAnythingIsWritten
 
     // A device is written to, not replaced; an input is read whole before any output is written.
     EXPECT_EQ(RunProgram({"measure", "--log", "/dev/null", "--save", "/dev/null"}).mExitCode, 0);
+    // Only a configuration in file version 5.1 has a side file.
+    EXPECT_EQ(RunProgram({"measure", "--log", TempFile("other_Fr51.ccp"), "--save", TempFile("other.cfg")}).mExitCode,
+              0);
     const std::string saved = TempFile("saved.cfg");
     ASSERT_EQ(RunProgram({"measure", "--save", saved}).mExitCode, 0);
     const std::string content = ReadFile(saved);
