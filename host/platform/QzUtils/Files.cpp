@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <utility>
@@ -70,20 +71,25 @@ VFileReplacement::VFileReplacement(const NPathUtils::VPath& file) : mTarget(file
         mTarget = fs::canonical(mTarget, ignored).string();
     }
 
+    // No signal comes between the new file and its removal, and none removes a file that had the name before.
+    sigset_t every;
+    sigset_t usual;
+    sigfillset(&every);
+    pthread_sigmask(SIG_BLOCK, &every, &usual);
     int descriptor = -1;
     do
     {
-        // Registered first, so that no signal comes between the file and its removal.
         mTemporary = TemporaryName(mTarget);
-        mRemoval.emplace(mTemporary);
         descriptor = open(mTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     } while (descriptor < 0 && errno == EEXIST);
-    if (!Check(descriptor >= 0))
-    {
+    const bool created = Check(descriptor >= 0);
+    if (created)
+        mRemoval.emplace(mTemporary);
+    else
         mTemporary.clear();
-        mRemoval.reset();
+    pthread_sigmask(SIG_SETMASK, &usual, nullptr);
+    if (!created)
         return;
-    }
     mStream = fdopen(descriptor, "wb");
     if (!Check(mStream))
         close(descriptor);

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -76,6 +77,10 @@ TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
     const std::string file = WriteTempFile("data", "old");
     for (const int number : {SIGHUP, SIGINT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGXCPU, SIGXFSZ})
     {
+        // What the tests were started to ignore, as under nohup, stays ignored.
+        struct sigaction current = {};
+        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            continue;
         const auto interrupt = [&]
         {
             VFileReplacement replacement(file);
@@ -87,6 +92,29 @@ TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TempFile("")), {}), 1);
     EXPECT_EQ(ReadFile(file), "old");
+}
+
+TEST_F(UtilsTest, ANewVersionLeavesAFileThatHasItsTemporaryNameAlone)
+{
+    const std::string file = WriteTempFile("data", "old");
+    const VFileReplacement first(file);
+    const auto isTemporary = [](const std::filesystem::directory_entry& entry)
+    { return entry.path().extension() == ".tmp"; };
+    const std::filesystem::directory_iterator folder(TempFile(""));
+    const auto temporary = std::find_if(begin(folder), end(folder), isTemporary);
+    ASSERT_NE(temporary, end(folder));
+    // ".<process>.<count>.tmp": the next counts are taken by files of the user.
+    const std::string name = temporary->path().stem().string();
+    const std::string stem = name.substr(0, name.rfind('.') + 1);
+    const unsigned count = std::stoul(name.substr(stem.size()));
+    Texts taken;
+    for (unsigned next = count + 1; next <= count + 3; ++next)
+        taken.push_back(WriteTempFile(stem + std::to_string(next) + ".tmp", "mine"));
+
+    EXPECT_TRUE(ReplaceFile(file, "new"));
+    EXPECT_EQ(ReadFile(file), "new");
+    for (const std::string& other : taken)
+        EXPECT_EQ(ReadFile(other), "mine") << other;
 }
 
 TEST_F(UtilsTest, DoublesBecomeIntegersWithoutUndefinedBehaviour)
