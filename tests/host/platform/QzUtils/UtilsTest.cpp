@@ -7,6 +7,7 @@
 #include "support/HostTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,24 @@ TEST_F(UtilsTest, ANewVersionLeavesAFileThatHasItsTemporaryNameAlone)
     EXPECT_EQ(ReadFile(file), "new");
     for (const std::string& other : taken)
         EXPECT_EQ(ReadFile(other), "mine") << other;
+}
+
+TEST_F(UtilsTest, AReplacedFileKeepsItsPermissionsAndANewOneHasTheUsualOnes)
+{
+    namespace fs = std::filesystem;
+    const std::string file = WriteTempFile("data", "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::string added = TempFile("added");
+    const mode_t usual = umask(022);
+    EXPECT_TRUE(ReplaceFile(file, "new"));
+    EXPECT_TRUE(ReplaceFile(added, "new"));
+    umask(usual);
+
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // 0666 without what the mask takes away: 0644.
+    EXPECT_EQ(fs::status(added).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(UtilsTest, DoublesBecomeIntegersWithoutUndefinedBehaviour)
