@@ -88,8 +88,9 @@ private:
     void ResetObject(uint32_t statisticsNumber);
     VFlexRayChannelStatistics* Find(uint32_t statisticsNumber) const
     {
-        return statisticsNumber >= 1 && statisticsNumber <= mObjects.size() ? mObjects[statisticsNumber - 1].get()
-                                                                            : nullptr;
+        // The view holds the same objects as their owners, in a place of fixed size.
+        const uint32_t position = statisticsNumber - 1;
+        return position < mView.size() ? static_cast<VFlexRayChannelStatistics*>(mView[position]) : nullptr;
     }
 
     EventSink mSink;
