@@ -20,7 +20,6 @@ bool AppendTenDigitsWithoutExponent(std::string& text, double value)
     constexpr int kLeastExponent = -4;
     constexpr int kGreatestExponent = kTenDigits - 1;
     constexpr double kLeastScaled = static_cast<double>(kPowers[kGreatestExponent]);
-    constexpr double kHalf = 0.5;
     constexpr double kMargin = 1e-4;
     constexpr int kAttempts = 3;
 
@@ -41,14 +40,14 @@ bool AppendTenDigitsWithoutExponent(std::string& text, double value)
             break;
         exponent += scaled < kLeastScaled ? -1 : 1;
     }
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    const uint64_t digits = static_cast<uint64_t>(whole) + (fraction > kHalf ? 1 : 0);
-    if (whole < kLeastScaled || std::abs(fraction - kHalf) <= kMargin || digits >= kPowers[kTenDigits])
+    if (!(scaled >= kLeastScaled && scaled < kTenDigitLimit))
+        return false;
+    const std::optional<uint64_t> digits = RoundUnlessNearHalf(scaled, kMargin);
+    if (!digits || *digits >= kPowers[kTenDigits])
         return false;
 
     char buffer[kTenDigits];
-    std::to_chars(std::begin(buffer), std::end(buffer), digits);
+    std::to_chars(std::begin(buffer), std::end(buffer), *digits);
     const std::string_view all(buffer, kTenDigits);
     const size_t wholeLength = exponent >= 0 ? static_cast<size_t>(exponent) + 1 : 0;
     const size_t end = std::max(all.find_last_not_of('0') + 1, wholeLength);

@@ -60,24 +60,19 @@ std::string FormatTime(double seconds)
     constexpr double kFastLimit = 1e6;
     constexpr double kMicrosecondsPerSecond = 1e6;
     constexpr uint64_t kMicrosecondsPerSecondInteger = 1000000;
-    constexpr double kHalf = 0.5;
     constexpr double kMargin = 1e-3;
-    if (!std::signbit(seconds) && seconds < kFastLimit)
+    const std::optional<uint64_t> rounded = !std::signbit(seconds) && seconds < kFastLimit
+                                                ? RoundUnlessNearHalf(seconds * kMicrosecondsPerSecond, kMargin)
+                                                : std::nullopt;
+    if (rounded)
     {
-        const double microseconds = seconds * kMicrosecondsPerSecond;
-        const double whole = std::floor(microseconds);
-        const double fraction = microseconds - whole;
-        if (std::abs(fraction - kHalf) > kMargin)
-        {
-            const uint64_t rounded = static_cast<uint64_t>(whole) + (fraction > kHalf ? 1 : 0);
-            std::string text;
-            AppendDecimal(text, rounded / kMicrosecondsPerSecondInteger);
-            // The six decimals, with their zeros in front, are what follows the 1 of a million more.
-            const size_t start = text.size();
-            AppendDecimal(text, rounded % kMicrosecondsPerSecondInteger + kMicrosecondsPerSecondInteger);
-            text[start] = '.';
-            return text;
-        }
+        std::string text;
+        AppendDecimal(text, *rounded / kMicrosecondsPerSecondInteger);
+        // The six decimals, with their zeros in front, are what follows the 1 of a million more.
+        const size_t start = text.size();
+        AppendDecimal(text, *rounded % kMicrosecondsPerSecondInteger + kMicrosecondsPerSecondInteger);
+        text[start] = '.';
+        return text;
     }
     return fmt::format(FMT_COMPILE("{:.6f}"), seconds);
 }

@@ -32,7 +32,7 @@ TEST_F(TraceTextTest, TimesHaveSixDecimalsRoundedAsThePrintfFormDoes)
     // Close to half a microsecond, where only the exact value of the double decides.
     const double inf = std::numeric_limits<double>::infinity();
     for (const double seconds : {0.0, -0.0, 1e-300, 0.0000005, 0.0000015, 2.5e-7, 0.1234565, 999999.9999995, 1e6,
-                                 123456789.0000005, 1e300, -1.5, -0.0000004, inf, -inf, std::nan("")})
+                                 123456789.0000005, 1e300, -1.5, -0.0000004, inf, -inf, std::nan(""), -std::nan("")})
         EXPECT_EQ(FormatTime(seconds), Sprintf("%.6f", seconds)) << seconds;
     for (const int64_t microseconds : std::initializer_list<int64_t>{0, 1, 7, 10041, 1234567, 3999999999})
     {
@@ -72,7 +72,7 @@ TEST_F(TraceTextTest, PhysicalValuesHaveTenSignificantDigits)
     EXPECT_EQ(TextOf(VVariant(1.0 / 3)), "0.3333333333");
     EXPECT_EQ(TextOf(VVariant(12345678901.0)), "1.23456789e+10");
     for (const double value : {0.0, -0.0, 80.12, 0.1 * 3, 9999999999.5, 1e-5, 0.0001, 123456.78901234, -1e300,
-                               std::numeric_limits<double>::denorm_min(), std::nan(""), -HUGE_VAL})
+                               std::numeric_limits<double>::denorm_min(), std::nan(""), -std::nan(""), -HUGE_VAL})
         EXPECT_EQ(TextOf(VVariant(value)), Sprintf("%.10g", value)) << value;
 }
 
