@@ -3,6 +3,8 @@
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 #include "QzUtils/Ini.h"
 
+#include <optional>
+
 using namespace NDbCache;
 
 namespace
@@ -21,18 +23,26 @@ public:
 
     void Send(VIFrReceiveMsg& pdu)
     {
-        // As the constructor of each event would.
-        AssertInitializedInline();
         mData = {};
         mData.mEventCounter = VAnlyzEventData::GetNextEventCounter();
-        mEvent.Rewrap(&pdu, &mData);
-        mSuccessor.MainDispatcher(&mEvent);
+        if (mEvent) [[likely]]
+        {
+            // As the constructor of each event would.
+            AssertInitializedInline();
+            mEvent->Rewrap(&pdu, &mData);
+        }
+        else
+        {
+            // Built with the first event only: a frame that sends none checks the start-up no more than before.
+            mEvent.emplace(&pdu, &mData);
+        }
+        mSuccessor.MainDispatcher(&*mEvent);
     }
 
 private:
     VRuntimeNode& mSuccessor;
     VAnlyzEventData mData;
-    VFrReceiveMsg mEvent{nullptr, &mData};
+    std::optional<VFrReceiveMsg> mEvent;
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/FlexRayDispatchNodes.h"
+#include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 #include "support/ChainTest.h"
 
 #include <numeric>
@@ -304,4 +305,46 @@ TEST_F(PduDispatchTest, EachPduEventBringsAnalysisDataOfItsOwn)
     const uint64_t first = std::get<0>(scribbler.mArrived[0]);
     EXPECT_EQ(scribbler.mArrived, (std::vector<std::tuple<uint64_t, bool, bool>>{
                                       {first, false, false}, {first + 1, false, false}, {first + 2, false, false}}));
+}
+
+TEST_F(PduDispatchTest, EachPduEventChecksTheStartUpOnceAsItIsBuilt)
+{
+    // Notes how many start-up checks failed ahead of each event, and keeps the events to itself.
+    struct TCounter final : VRNTransferbox
+    {
+        TCounter(int32_t nodeId, HostTest& test) : VRNTransferbox(nodeId, {}), mTest(test) {}
+
+        void MainDispatcher(VGeneralEvent*) override { mChecks.push_back(mTest.TakeAssertions().size()); }
+
+        HostTest& mTest;
+        std::vector<size_t> mChecks;
+    };
+
+    LoadCluster();
+    mChain.Emplace<VFlexRayOfflineDispatchNode>(1);
+    auto& counter = mChain.Emplace<TCounter>(1, *this);
+    StartChain<>();
+    const auto checksOf = [&](const VIFrReceiveMsg& record)
+    {
+        counter.mChecks.clear();
+        Send(record);
+        return counter.mChecks;
+    };
+
+    gbFlexRayDllInitialized = false;
+    // Slot 9 carries no PDUs; the update bit of PDU 2048 lies behind the valid bytes; the mask of XCP names none; a
+    // null frame sends none. Each frame brings the one check of the event that the test builds for it.
+    const VIFrReceiveMsg noPdus[] = {MakeFrameRecord({.mSlot = 9, .mData = {1}}),
+                                     MakeFrameRecord({.mSlot = 70, .mData = {0, 1}}), TakenByXcp(0),
+                                     Three(0xFF, kFrDataValid | kFrNullFrame)};
+    std::vector<std::vector<size_t>> withoutPdus;
+    for (const VIFrReceiveMsg& record : noPdus)
+        withoutPdus.push_back(checksOf(record));
+    const std::vector<size_t> three = checksOf(Three());
+    const std::vector<size_t> two = checksOf(TakenByXcp(0b101));
+    gbFlexRayDllInitialized = true;
+
+    EXPECT_EQ(withoutPdus, (std::vector<std::vector<size_t>>(4, {1})));
+    EXPECT_EQ(three, (std::vector<size_t>{2, 1, 1, 0}));
+    EXPECT_EQ(two, (std::vector<size_t>{2, 1, 0}));
 }
