@@ -3,8 +3,9 @@
 #include "QzFrameworks/Modules/FlexRayCallbacks.h"
 #include "support/ChainTest.h"
 
-#include <array>
+#include <memory>
 #include <numeric>
+#include <vector>
 
 namespace
 {
@@ -297,15 +298,21 @@ TEST(DbCacheFrameRecord, ARecordWithoutAFrameDoesNotReplaceAFrameOfTheSameCycle)
 
 TEST(DbCacheCopyPayload, CopiesExactlyTheBytesAskedFor)
 {
-    for (const size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 254})
+    // The source ends where the copy does, so that a read beyond it is caught under the address sanitizer; guards on
+    // both sides of the destination catch a write beyond it.
+    constexpr size_t kGuard = 16;
+    for (size_t length = 0; length <= 254; ++length)
     {
-        std::array<uint8_t, 256> source{};
-        std::iota(source.begin(), source.end(), uint8_t{1});
-        std::array<uint8_t, 256> destination{};
-        destination.fill(0xEE);
+        const auto source = std::make_unique<uint8_t[]>(length);
+        std::iota(source.get(), source.get() + length, uint8_t{1});
+        std::vector<uint8_t> destination(kGuard + length + kGuard, 0xEE);
 
-        CopyPayload(destination.data(), source.data(), length);
+        CopyPayload(destination.data() + kGuard, source.get(), length);
         for (size_t i = 0; i < destination.size(); ++i)
-            ASSERT_EQ(destination[i], i < length ? source[i] : 0xEE) << "length " << length << ", byte " << i;
+        {
+            const bool copied = i >= kGuard && i < kGuard + length;
+            ASSERT_EQ(destination[i], copied ? static_cast<uint8_t>(i - kGuard + 1) : 0xEE)
+                << "length " << length << ", byte " << i;
+        }
     }
 }
