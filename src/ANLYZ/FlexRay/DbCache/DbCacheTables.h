@@ -28,7 +28,8 @@ public:
     int32_t AddTrafficRecord(uint16_t appChannel, uint8_t channelMask, uint32_t slot);
     void ReleaseClientObjects();
 
-    // The first test is implied by the second, but lets the compiler drop it from what follows.
+    // The channel count is at most the number of channels, so IsChannel adds only the lower bound; but it tells the
+    // compiler so, and the same test in what follows (the current cycles, the static-slot counts) goes.
     bool HasChannel(uint16_t appChannel) const
     {
         return NDbCache::IsChannel(appChannel) && appChannel <= mChannelCount;
