@@ -1,5 +1,6 @@
 #include "app/Measurement/BusMonitors.h"
 
+#include "ANLYZ/FlexRay/ClusterMonitor/ClusterMonitorDataAccumulator.h"
 #include "ANLYZ/FlexRay/Events/FrEventBase.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticsManager.h"
 #include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
@@ -31,8 +32,9 @@ void VBusMonitors::DoInitMeasurement()
 void VBusMonitors::MainDispatcher(VGeneralEvent* event)
 {
     mStatistics.OnEvent(event);
-    // Each monitor ends a branch of its own, which only the events of its channel take.
-    if (const size_t position = event->GetRecord()->mAppChannel - size_t{1}; position < mClusterMonitors.size())
+    // Each monitor ends a branch of its own, which only the events of its channel take, and only those it counts.
+    if (const size_t position = event->GetRecord()->mAppChannel - size_t{1};
+        position < mClusterMonitors.size() && VFlexRayClusterMonitorDataAccumulator::IsCounted(*event))
         mClusterMonitors[position].mHook->MainDispatcher(event);
     DispatchNext(event);
 }

@@ -51,8 +51,7 @@ VFlexRayClusterMonitorDataAccumulator::VFlexRayClusterMonitorDataAccumulator()
 bool VFlexRayClusterMonitorDataAccumulator::ProcessEvent(const VFrEventBase& event)
 {
     // Most events are PDUs, which do not count and need no lock.
-    const bool isFrame = event.IsFrFrame() && !RecordOf<VIFrReceiveMsg>(event).IsPDU();
-    if (isFrame || event.GetEventType() == kFlexRayStartCycleEvent)
+    if (IsCounted(event))
         CountEvent(event);
     return true;
 }

@@ -3,14 +3,13 @@
 #include "ANLYZ/FlexRay/ClusterMonitor/CriticalSection.h"
 #include "ANLYZ/FlexRay/Events/FrEventBase.h"
 #include "ANLYZ/FlexRay/FlexRaySlotKey.h"
+#include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "QzFrameworks/Statistics/ClusterMonitor.h"
 #include "QzGUIFrameworks/Chain/IEventProcessor.h"
 
 #include <map>
 #include <mutex>
 #include <vector>
-
-struct VIFrReceiveMsg;
 
 struct ClusterMonitorSlotCounters
 {
@@ -36,6 +35,13 @@ public:
     bool IsEventAccepted(VFrEventBase& event) override { return ProcessEvent(event); }
     /// Counts the event. Always true.
     bool ProcessEvent(const VFrEventBase& event);
+    /// Whether the event can count at all: a frame or a cycle start. Most events are PDUs, which do not, and a caller
+    /// may spare them the way through the chain's hook.
+    static bool IsCounted(const VGeneralEvent& event)
+    {
+        const bool isFrame = event.IsFrFrame() && !RecordOf<VIFrReceiveMsg>(event).IsPDU();
+        return isFrame || event.GetEventType() == kFlexRayStartCycleEvent;
+    }
 
     uint32_t GetRecordCount() const override;
     uint32_t GetData(uint32_t maxRecords, ClusterMonitorSlotRecord* const* records,
