@@ -40,8 +40,12 @@ public:
             return OnOtherEvent(event);
 
         const auto& record = RecordOf<VIFrReceiveMsg>(event);
-        if (record.mAppChannel != mAppChannel)
-            return;
+        if (record.mAppChannel == mAppChannel)
+            OnFrameOrPdu(event, record);
+    }
+    /// For a frame or PDU of this side's application channel.
+    void OnFrameOrPdu(const VGeneralEvent& event, const VIFrReceiveMsg& record)
+    {
         if (!record.IsPDU())
             OnFrameEvent(event, record);
         else if (!record.HasFlag(kFrError))

@@ -45,13 +45,13 @@ public:
         if (!event->IsFrFrame()) [[unlikely]]
             return OnOtherEvent(*event);
 
-        const VIGeneralEvent& record = *event->GetRecord();
-        if (record.GetSides() == kChannelMaskA)
-            PassTo(StatisticsNumberOfSideA(record.mAppChannel), *event);
-        else if (record.GetSides() == kChannelMaskB)
-            PassTo(StatisticsNumberOfSideB(record.mAppChannel), *event);
-        else if (record.GetSides() == kChannelMaskAB)
-            PassToBothSides(*event);
+        // Found by the frame's channel and sides, the statistics need not test the frame again.
+        const auto& record = RecordOf<VIFrReceiveMsg>(*event);
+        const uint8_t sides = record.GetSides();
+        if ((sides & kChannelMaskA) != 0)
+            PassFrameTo(StatisticsNumberOfSideA(record.mAppChannel), *event, record);
+        if ((sides & kChannelMaskB) != 0)
+            PassFrameTo(StatisticsNumberOfSideB(record.mAppChannel), *event, record);
     }
     virtual void SetSystemVariableSink(EventSink sink) { mSink = std::move(sink); }
     ~VFlexRayStatisticsManager() override;
@@ -78,6 +78,12 @@ private:
     {
         if (VFlexRayChannelStatistics* statistics = Find(statisticsNumber))
             statistics->OnEvent(event);
+    }
+
+    void PassFrameTo(uint32_t statisticsNumber, const VGeneralEvent& event, const VIFrReceiveMsg& record)
+    {
+        if (VFlexRayChannelStatistics* statistics = Find(statisticsNumber))
+            statistics->OnFrameOrPdu(event, record);
     }
 
     void PassToBothSides(const VGeneralEvent& event);
