@@ -34,7 +34,7 @@ void VBusMonitors::MainDispatcher(VGeneralEvent* event)
     mStatistics.OnEvent(event);
     // Each monitor ends a branch of its own, which only the events of its channel take, and only those it counts.
     if (const size_t position = event->GetRecord()->mAppChannel - size_t{1};
-        position < mClusterMonitors.size() && VFlexRayClusterMonitorDataAccumulator::IsCounted(*event))
+        VFlexRayClusterMonitorDataAccumulator::IsCounted(*event) && position < mClusterMonitors.size())
         mClusterMonitors[position].mHook->MainDispatcher(event);
     DispatchNext(event);
 }
