@@ -6,6 +6,7 @@
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 
+#include <atomic>
 #include <new>
 
 using namespace NDbCache;
@@ -32,10 +33,17 @@ constexpr uint32_t MakePackedId(int32_t slot, uint32_t baseCycle, uint32_t repet
 }
 
 constexpr uint32_t kInvalidPackedId = MakePackedId(0, 0, 1, kSideA);
+
+/// What VFlexRayDbCacheGeneric::Instance last found; null until it runs again after a switch of caches.
+std::atomic<IFlexRayDbCache*> sCacheInUse = nullptr;
 } // namespace
 
 IFlexRayDbCache& GetFlexRayDbCacheInstance()
 {
+    AssertInitializedInline();
+    // Every monitor asks for the cache with every frame, so the answer is kept until the host switches caches.
+    if (IFlexRayDbCache* cache = sCacheInUse.load(std::memory_order_acquire)) [[likely]]
+        return *cache;
     return VFlexRayDbCacheGeneric::Instance();
 }
 
@@ -48,9 +56,17 @@ VFlexRayDbCacheGeneric& VFlexRayDbCacheGeneric::RawInstance()
 IFlexRayDbCache& VFlexRayDbCacheGeneric::Instance()
 {
     AssertInitializedInline();
-    if (VFlexRayDbCacheGeneric& generic = RawInstance(); generic.IsGeneric())
-        return generic;
-    return VFlexRayDbCacheEx::Instance();
+    VFlexRayDbCacheGeneric& generic = RawInstance();
+    IFlexRayDbCache& cache =
+        generic.IsGeneric() ? static_cast<IFlexRayDbCache&>(generic) : VFlexRayDbCacheEx::Instance();
+    sCacheInUse.store(&cache, std::memory_order_release);
+    return cache;
+}
+
+void VFlexRayDbCacheGeneric::SetGeneric(bool inUse)
+{
+    mbInUse = inUse;
+    sCacheInUse.store(nullptr, std::memory_order_release);
 }
 
 uint32_t VFlexRayDbCacheGeneric::GetFrameValue(uint16_t appChannel, uint8_t side, int32_t slot, int32_t cycle) const

@@ -44,7 +44,7 @@ public:
     TNodeList GetFrameNodes(const VIFrReceiveMsg& msg) const override;
     void SetThreadSafe(uint32_t) override {}
 
-    void SetGeneric(bool inUse) { mbInUse = inUse; }
+    void SetGeneric(bool inUse);
 
     /// Enters a frame in those of its places that are still empty.
     void AddTriggering(int32_t slot, uint32_t baseCycle, uint32_t repetition, uint32_t channelMask, uint16_t appChannel,

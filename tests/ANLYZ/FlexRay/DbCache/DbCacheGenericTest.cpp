@@ -60,6 +60,9 @@ TEST_F(DbCacheGenericTest, IsFilledOnlyWhileItIsInUse)
     EXPECT_EQ(Find(1, 5, 0), "-");
     NotifyConfigurationOpened(false);
     EXPECT_EQ(Find(1, 5, 0), "F");
+
+    mCache.SetGeneric(false);
+    EXPECT_FALSE(GetFlexRayDbCacheInstance().IsGeneric());
 }
 
 TEST_F(DbCacheGenericTest, TheFirstTriggeringKeepsItsPlaces)
