@@ -7,7 +7,11 @@
 #include "support/EventBuilders.h"
 #include "support/ModuleTest.h"
 
+#include <unistd.h>
+
+#include <array>
 #include <atomic>
+#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,6 +19,16 @@
 namespace
 {
 constexpr int64_t kMillisecond = 1'000'000;
+
+/// Whether the thread of this process sleeps in the kernel: its state, after the name in parentheses, is S.
+bool IsAsleep(pid_t thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
+}
 
 class ClusterMonitorTest : public ModuleTest
 {
@@ -196,4 +210,34 @@ TEST(CriticalSectionThreads, ThreadsThatContendLoseNoUpdate)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(counted, kThreads * kRounds);
+}
+
+TEST(CriticalSectionThreads, EveryThreadThatSleepsOnTheLockGetsItWhenItIsLetGo)
+{
+    VCriticalSection lock;
+    std::array<std::atomic<pid_t>, 2> waiters{};
+    std::atomic<int> through = 0;
+    lock.lock();
+    std::vector<std::thread> threads;
+    for (std::atomic<pid_t>& waiter : waiters)
+    {
+        threads.emplace_back(
+            [&]
+            {
+                waiter = gettid();
+                const std::lock_guard guard(lock);
+                ++through;
+            });
+    }
+    // Only a waiter that has gone to sleep, not one that still spins, shows whether the release wakes it.
+    for (const std::atomic<pid_t>& waiter : waiters)
+    {
+        while (through == 0 && (waiter == 0 || !IsAsleep(waiter)))
+            std::this_thread::yield();
+    }
+    EXPECT_EQ(through, 0);
+    lock.unlock();
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(through, 2);
 }
