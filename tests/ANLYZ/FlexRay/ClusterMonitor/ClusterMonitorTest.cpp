@@ -20,14 +20,16 @@ namespace
 {
 constexpr int64_t kMillisecond = 1'000'000;
 
-/// Whether the thread of this process sleeps in the kernel: its state, after the name in parentheses, is S.
+/// Whether the thread of this process sleeps in the kernel: its state, after the name in parentheses, is S. Also true
+/// where the system does not tell, so that a waiter is never waited for in vain.
 bool IsAsleep(pid_t thread)
 {
     std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
     std::string line;
-    std::getline(stat, line);
+    if (!std::getline(stat, line))
+        return true;
     const size_t nameEnd = line.rfind(')');
-    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
+    return nameEnd == std::string::npos || nameEnd + 2 >= line.size() || line[nameEnd + 2] == 'S';
 }
 
 class ClusterMonitorTest : public ModuleTest
