@@ -65,7 +65,24 @@ public:
     [[nodiscard]] VGuard HoldShared() const { return {*this, Access::kShared}; }
     [[nodiscard]] VGuard HoldUpgradable() const { return {*this, Access::kUpgradable}; }
 
+    /// What `read` gives under a shared hold. For lookups that run for every frame: while the lock is off, they need
+    /// neither a call nor registers saved for one. `read` should capture by value, or its arguments go to memory.
+    template <class TRead>
+    auto ReadShared(TRead read) const
+    {
+        if (!mbEnabled) [[likely]]
+            return read();
+        return ReadHoldingShared(read);
+    }
+
 private:
+    template <class TRead>
+    [[gnu::noinline]] auto ReadHoldingShared(TRead read) const
+    {
+        const auto guard = HoldShared();
+        return read();
+    }
+
     bool mbEnabled = false;
     std::unique_ptr<boost::shared_mutex> mMutex;
 };

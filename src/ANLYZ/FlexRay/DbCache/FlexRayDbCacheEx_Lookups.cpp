@@ -33,8 +33,7 @@ uint32_t VFlexRayDbCacheEx::GetFrameValue(uint16_t appChannel, uint8_t channelMa
 const IFrameOrPDU* VFlexRayDbCacheEx::GetFrame(uint16_t appChannel, int32_t id, uint32_t cycle, int32_t channelMask,
                                                bool) const
 {
-    const auto guard = mLock.HoldShared();
-    return GetDbObject(FindRecord(appChannel, channelMask, id, cycle));
+    return mLock.ReadShared([=, this] { return GetDbObject(FindRecord(appChannel, channelMask, id, cycle)); });
 }
 
 const IFrameOrPDU* VFlexRayDbCacheEx::GetFrameOfEvent(const VIFrReceiveMsg& msg) const
@@ -46,10 +45,13 @@ const IFrameOrPDU* VFlexRayDbCacheEx::GetFrameOfEvent(const VIFrReceiveMsg& msg)
 void VFlexRayDbCacheEx::GetPackedId(uint32_t& packedId, int32_t slot, uint32_t cycle, uint16_t appChannel,
                                     uint8_t channelMask) const
 {
-    const auto guard = mLock.HoldShared();
-    const TDbCacheFrameRecord* record = mTables.FindFrame(appChannel, channelMask, slot, cycle);
-    packedId =
-        record && record->mTimedCycles.Contains(cycle) ? slot | record->mPackedTiming : PackedFrameId::Make(slot, 0, 1);
+    packedId = mLock.ReadShared(
+        [=, this]
+        {
+            const TDbCacheFrameRecord* record = mTables.FindFrame(appChannel, channelMask, slot, cycle);
+            return record && record->mTimedCycles.Contains(cycle) ? slot | record->mPackedTiming
+                                                                  : PackedFrameId::Make(slot, 0, 1);
+        });
 }
 
 IFlexRayDbCache::TNodeList VFlexRayDbCacheEx::GetFrameNodes(const VIFrReceiveMsg& msg) const
