@@ -62,6 +62,25 @@ TEST_F(StartUpTest, AUseBeforeTheStartIsReportedEachTimeAndGoesOn)
     EXPECT_EQ(TakeAssertions(), Texts{});
 }
 
+TEST_F(StartUpTest, EachUseOfTheCacheBeforeTheStartIsReportedByEveryCheckOnItsWay)
+{
+    const auto reportsOfUse = [this]
+    {
+        GetFlexRayDbCacheInstance();
+        return TakeAssertions().size();
+    };
+    // The first use builds the extended cache, which checks once more.
+    reportsOfUse();
+    // The choice of cache checks, and so does the extended cache when it is the one chosen.
+    const std::vector<size_t> extended = {reportsOfUse(), reportsOfUse()};
+    VFlexRayDbCacheGeneric::RawInstance().SetGeneric(true);
+    const std::vector<size_t> generic = {reportsOfUse(), reportsOfUse()};
+    VFlexRayDbCacheGeneric::RawInstance().SetGeneric(false);
+
+    EXPECT_EQ(extended, (std::vector<size_t>{2, 2}));
+    EXPECT_EQ(generic, (std::vector<size_t>{1, 1}));
+}
+
 TEST_F(StartUpTest, OnlyTheFirstStartDoesAnything)
 {
     EXPECT_EQ(FindHighlighting(), nullptr);

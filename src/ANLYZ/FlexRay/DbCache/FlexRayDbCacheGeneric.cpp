@@ -40,9 +40,10 @@ std::atomic<IFlexRayDbCache*> sCacheInUse = nullptr;
 
 IFlexRayDbCache& GetFlexRayDbCacheInstance()
 {
-    AssertInitializedInline();
-    // Every monitor asks for the cache with every frame, so the answer is kept until the host switches caches.
-    if (IFlexRayDbCache* cache = sCacheInUse.load(std::memory_order_acquire)) [[likely]]
+    // Every monitor asks for the cache with every frame, so the answer is kept until the host switches caches. Before
+    // the start-up the whole way is taken, so that each of its checks reports as it always did.
+    IFlexRayDbCache* cache = sCacheInUse.load(std::memory_order_acquire);
+    if (cache && gbFlexRayDllInitialized) [[likely]]
         return *cache;
     return VFlexRayDbCacheGeneric::Instance();
 }
