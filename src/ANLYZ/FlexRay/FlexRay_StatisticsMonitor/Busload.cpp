@@ -71,6 +71,17 @@ void VFlexRayStatisticsBusload::Update(const VGeneralEvent& event, int32_t)
     }
 }
 
+void VFlexRayStatisticsBusload::CountFrame(const VIFrReceiveMsg& frame)
+{
+    const std::optional<uint32_t> cycle = GetCountedCycle();
+    if (!cycle)
+        return;
+    const uint64_t load = GetLoad(frame);
+    if (frame.mCycle == *cycle)
+        mIntervalCount += load;
+    mTotalLoad += load;
+}
+
 void VFlexRayStatisticsBusload::CountCycle(uint32_t cycle)
 {
     ++mTotalCycles;

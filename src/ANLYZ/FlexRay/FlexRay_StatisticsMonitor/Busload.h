@@ -16,21 +16,15 @@ public:
     void WriteSystemVariables(const EventSink& sink) override;
     void ResolveSystemVariables() override;
     void Update(const VGeneralEvent& event, int32_t nodeIndex) override;
-    /// What Update does with a frame. Called for this value's own class, TSegment spares the virtual call, which
-    /// counts for a path that every frame takes.
-    template <class TSegment = VFlexRayStatisticsBusload>
-    void CountFrame(const VIFrReceiveMsg& frame)
+    /// The cycle whose frames count into the window, while frames are counted at all.
+    std::optional<uint32_t> GetCountedCycle() const { return mbCountingEnabled ? mLastCycle : std::nullopt; }
+    /// Takes the load of frames that were counted for this value, as Update counts it.
+    void AddLoad(uint64_t windowLoad, uint64_t totalLoad)
     {
-        if (!mbCountingEnabled || !mLastCycle)
-            return;
-        const uint64_t load = static_cast<const TSegment&>(*this).GetLoad(frame);
-        // A frame of the other segment need not touch the counters.
-        if (load == 0)
-            return;
-        if (frame.mCycle == *mLastCycle)
-            mIntervalCount += load;
-        mTotalLoad += load;
+        mIntervalCount += windowLoad;
+        mTotalLoad += totalLoad;
     }
+    int32_t GetStaticSlotCount() const { return mStaticSlotCount; }
 
     /// The places that the frame takes in this segment.
     virtual uint64_t GetLoad(const VIFrReceiveMsg& frame) const = 0;
@@ -44,6 +38,7 @@ protected:
     int32_t mStaticSlotCount = -1;
 
 private:
+    void CountFrame(const VIFrReceiveMsg& frame);
     void CountCycle(uint32_t cycle);
     double ToPercent(uint64_t load, uint64_t cycles) const;
 
@@ -66,7 +61,11 @@ public:
 
     void Configure(uint16_t appChannel, const TNodeIndexByName& nodes, size_t nodeCount,
                    uint32_t statisticsNumber) override;
-    uint64_t GetLoad(const VIFrReceiveMsg& frame) const final { return frame.mMessageId <= mStaticSlotCount ? 1 : 0; }
+    uint64_t GetLoad(const VIFrReceiveMsg& frame) const final { return GetLoad(frame, mStaticSlotCount); }
+    static uint64_t GetLoad(const VIFrReceiveMsg& frame, int32_t staticSlotCount)
+    {
+        return frame.mMessageId <= staticSlotCount ? 1 : 0;
+    }
 
 private:
     int32_t GetCapacity() const override { return mStaticSlotCount; }

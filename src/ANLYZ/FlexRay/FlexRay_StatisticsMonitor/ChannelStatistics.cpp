@@ -79,12 +79,16 @@ void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
     }
     SplitNodeMaps();
 
-    mRecordsByNode.assign(mNodeNames.size(), {});
-    for (size_t index = 0; index < kStatisticValueCount; ++index)
+    mNodeCounts.assign(mNodeNames.size() + 1, {});
+    for (size_t counted = 0; counted < kCountedKinds; ++counted)
     {
+        auto& total = ValueAs<VFlexRayTotalStatistics>(kTotals[counted]);
+        mCounts.mTotals[counted] = &total;
         for (size_t node = 0; node < mNodeNames.size(); ++node)
-            mRecordsByNode[node][index] = mValues[index]->FindNodeRecord(static_cast<int32_t>(node));
+            mNodeCounts[node].mTotals[counted] = total.FindNodeRecord(static_cast<int32_t>(node));
     }
+    mCounts.mLastReception = {};
+    LearnFromValues();
 }
 
 void VFlexRayChannelStatistics::ReadNodeNames()
@@ -134,22 +138,27 @@ void VFlexRayChannelStatistics::Start()
 {
     for (const auto& value : mValues)
         value->Start();
+    LearnFromValues();
 }
 
 void VFlexRayChannelStatistics::Stop()
 {
+    HandCountsToValues();
     for (const auto& value : mValues)
         value->Stop();
 }
 
 void VFlexRayChannelStatistics::ResetValues()
 {
+    HandCountsToValues();
     for (const auto& value : mValues)
         value->Reset();
+    LearnFromValues();
 }
 
 void VFlexRayChannelStatistics::OnSecond(const EventSink& sink)
 {
+    HandCountsToValues();
     const int64_t nowNS = VThreadEnvironment::Current().GetCurrentTimeNS();
     for (const auto& value : mValues)
         value->OnSecond(nowNS);
@@ -162,6 +171,42 @@ void VFlexRayChannelStatistics::Publish(const EventSink& sink)
         return;
     for (const auto& value : mValues)
         value->WriteSystemVariables(sink);
+}
+
+void VFlexRayChannelStatistics::HandCountsToValues()
+{
+    for (size_t counted = 0; counted < kCountedKinds; ++counted)
+    {
+        auto& rate = ValueAs<VFlexRayRateStatistics>(kRates[counted]);
+        for (size_t node = 0; node < mNodeCounts.size(); ++node)
+        {
+            uint64_t& pending = mNodeCounts[node].mPendingRates[counted];
+            rate.Add(pending, rate.FindNodeRecord(static_cast<int32_t>(node)));
+            pending = 0;
+        }
+    }
+    for (const auto& [index, pending] : {std::pair{kBusloadStatic, &mCounts.mStaticLoad},
+                                         {kBusloadStaticNF, &mCounts.mStaticLoadWithNullFrames},
+                                         {kBusloadDynamic, &mCounts.mDynamicLoad}})
+    {
+        ValueAs<VFlexRayStatisticsBusload>(index).AddLoad(pending->mWindow, pending->mTotal);
+        pending->mWindow = pending->mTotal = 0;
+    }
+}
+
+void VFlexRayChannelStatistics::LearnFromValues()
+{
+    for (const auto& [index, pending] : {std::pair{kBusloadStatic, &mCounts.mStaticLoad},
+                                         {kBusloadStaticNF, &mCounts.mStaticLoadWithNullFrames},
+                                         {kBusloadDynamic, &mCounts.mDynamicLoad}})
+    {
+        const std::optional<uint32_t> cycle = ValueAs<VFlexRayStatisticsBusload>(index).GetCountedCycle();
+        pending->mCountedCycle = cycle ? int64_t{*cycle} : TPendingLoad::kNotCounting;
+    }
+    mCounts.mStaticSlotCount = ValueAs<VFlexRayStatisticsBusload>(kBusloadStatic).GetStaticSlotCount();
+    mCounts.mStaticSlotCountWithNullFrames = ValueAs<VFlexRayStatisticsBusload>(kBusloadStaticNF).GetStaticSlotCount();
+    mCounts.mDynamicSegmentAfter = ValueAs<VFlexRayStatisticsBusload>(kBusloadDynamic).GetStaticSlotCount();
+    mCounts.mbKeySlotTakesEveryFrame = ValueAs<VFlexRayStatisticsKeySlot>(kKeySlot).TakesEveryFrame();
 }
 
 int32_t VFlexRayChannelStatistics::LookUpNodeIndex(const VIFrReceiveMsg& record)
@@ -197,12 +242,16 @@ void VFlexRayChannelStatistics::OnOtherEvent(const VGeneralEvent& event)
 {
     if (event.GetEventType() == kFlexRayStartCycleEvent)
     {
+        HandCountsToValues();
         Update<kOffsetCorrection, kRateCorrection, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic, kKeySlot>(
             event, kNoNode);
+        LearnFromValues();
     }
     else if (event.GetEventType() == kFlexRayStatusEvent)
     {
+        HandCountsToValues();
         Update<kPocState, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic>(event, kNoNode);
+        LearnFromValues();
     }
 }
 
@@ -220,16 +269,29 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
     const int32_t nodeIndex = node.mIndex;
     if (frame.HasFlag(kFrNullFrame))
     {
-        Add<kNullFramesPerSecond, kNullFramesTotalCount>(1, node);
+        Count(kNullFrames, 1, node);
     }
     else
     {
-        Add<kFramesPerSecond, kFramesTotalCount>(1, node);
-        CountLoad<VFlexRayStatisticsBusloadStatic>(kBusloadStatic, frame);
-        CountLoad<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic, frame);
+        Count(kFrames, 1, node);
+        if (mCounts.mStaticLoad.IsCounting())
+            mCounts.mStaticLoad.Add(VFlexRayStatisticsBusloadStatic::GetLoad(frame, mCounts.mStaticSlotCount),
+                                    frame.mCycle);
+        if (mCounts.mDynamicLoad.IsCounting() && frame.mMessageId > mCounts.mDynamicSegmentAfter)
+            mCounts.mDynamicLoad.Add(ValueAs<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic).GetLoad(frame),
+                                     frame.mCycle);
     }
-    CountLoad<VFlexRayStatisticsBusloadStatic>(kBusloadStaticNF, frame);
-    ValueAs<VFlexRayStatisticsKeySlot>(kKeySlot).CountFrame(frame, event.GetMsgTimeNS(), nodeIndex);
+    if (mCounts.mStaticLoadWithNullFrames.IsCounting())
+    {
+        mCounts.mStaticLoadWithNullFrames.Add(
+            VFlexRayStatisticsBusloadStatic::GetLoad(frame, mCounts.mStaticSlotCountWithNullFrames), frame.mCycle);
+    }
+    if (mCounts.mbKeySlotTakesEveryFrame || frame.HasFlag(kFrSync))
+    {
+        auto& keySlot = ValueAs<VFlexRayStatisticsKeySlot>(kKeySlot);
+        keySlot.CountFrame(frame, event.GetMsgTimeNS(), nodeIndex);
+        mCounts.mbKeySlotTakesEveryFrame = keySlot.TakesEveryFrame();
+    }
 
     // A host that streams PDUs sends no events for them.
     if (PDUUtils::IsPDUStreamingAvailable(kFlexRayBusType))

@@ -4,6 +4,7 @@
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -49,8 +50,7 @@ public:
         if (!record.IsPDU())
             OnFrameEvent(event, record);
         else if (!record.HasFlag(kFrError))
-            Add<StatisticIndex::kPDUsPerSecond, StatisticIndex::kPDUsTotalCount>(
-                record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(record));
+            Count(kPdus, record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(record));
     }
     void OnSecond(const EventSink& sink);
     void Publish(const EventSink& sink);
@@ -73,14 +73,72 @@ private:
         int32_t mNodeIndex = kNoNode;
     };
 
-    /// A node's record in each value, or null.
-    using TNodeRecords = std::array<VFlexRayNodeStatistics*, kStatisticValueCount>;
-    static constexpr TNodeRecords kNoRecords{};
+    /// The counts that have a rate and a total.
+    enum TCounted : uint8_t
+    {
+        kFrames,
+        kNullFrames,
+        kPdus,
+        kCountedKinds,
+    };
+    static constexpr StatisticIndex kRates[kCountedKinds] = {
+        StatisticIndex::kFramesPerSecond, StatisticIndex::kNullFramesPerSecond, StatisticIndex::kPDUsPerSecond};
+    static constexpr StatisticIndex kTotals[kCountedKinds] = {
+        StatisticIndex::kFramesTotalCount, StatisticIndex::kNullFramesTotalCount, StatisticIndex::kPDUsTotalCount};
+
+    /// A node's share of what the frames and PDUs count, in one cache line.
+    struct alignas(64) TNodeCounts
+    {
+        /// Not yet in the node's records of the rates.
+        std::array<uint64_t, kCountedKinds> mPendingRates{};
+        /// The node's records in the totals, or null.
+        std::array<VFlexRayNodeStatistics*, kCountedKinds> mTotals{};
+    };
 
     struct TNode
     {
         int32_t mIndex = kNoNode;
-        const TNodeRecords* mRecords = &kNoRecords;
+        TNodeCounts* mCounts = nullptr;
+    };
+
+    /// A busload's frame counting, as its value last had it, and the load not yet in the value.
+    struct TPendingLoad
+    {
+        static constexpr int64_t kNotCounting = -1;
+
+        bool IsCounting() const { return mCountedCycle != kNotCounting; }
+        void Add(uint64_t load, uint32_t cycle)
+        {
+            if (cycle == mCountedCycle)
+                mWindow += load;
+            mTotal += load;
+        }
+
+        /// The cycle that counts into the window while the value counts frames.
+        int64_t mCountedCycle = kNotCounting;
+        uint64_t mWindow = 0;
+        uint64_t mTotal = 0;
+    };
+
+    /// What a frame reads and writes, side by side. The values each keep these numbers in an object of their own,
+    /// several cache lines apart, and the statistics of many channel sides take turns frame by frame: counted here,
+    /// a frame touches a few lines instead of one or two in every value. The values take the counts before anything
+    /// else reaches them (cycle starts, status, seconds, resets, the stop), which is when they read them; only the
+    /// totals, which the host shows at any time, are counted in the values at once.
+    struct alignas(64) TFrameCounts
+    {
+        TReception mLastReception;
+        TNode mLastNode;
+        std::array<VFlexRayTotalStatistics*, kCountedKinds> mTotals{};
+        TPendingLoad mStaticLoad;
+        TPendingLoad mStaticLoadWithNullFrames;
+        TPendingLoad mDynamicLoad;
+        int32_t mStaticSlotCount = -1;
+        int32_t mStaticSlotCountWithNullFrames = -1;
+        /// The last static slot, for the dynamic busload.
+        int32_t mDynamicSegmentAfter = -1;
+        /// The key slot needs to see frames that are no sync frames.
+        bool mbKeySlotTakesEveryFrame = true;
     };
 
     void ReadNodeNames();
@@ -91,19 +149,32 @@ private:
     {
         // The PDUs of a frame and the frame itself come in a row, and have the same sender.
         const TReception reception = {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
-        if (reception != mLastReception) [[unlikely]]
+        if (reception != mCounts.mLastReception) [[unlikely]]
         {
-            mLastReception = reception;
-            mLastNode = MakeNode(LookUpNodeIndex(record));
+            mCounts.mLastReception = reception;
+            mCounts.mLastNode = MakeNode(LookUpNodeIndex(record));
         }
-        return mLastNode;
+        return mCounts.mLastNode;
     }
 
-    TNode MakeNode(int32_t index) const
+    /// A node index out of range has no records in the values; it shares the last counts, which have none.
+    TNode MakeNode(int32_t index)
     {
         const auto position = static_cast<size_t>(index);
-        return {index, position < mRecordsByNode.size() ? &mRecordsByNode[position] : &kNoRecords};
+        return {index, &mNodeCounts[std::min(position, mNodeCounts.size() - 1)]};
     }
+
+    /// Counts into a rate and its total.
+    void Count(TCounted counted, uint64_t count, const TNode& node)
+    {
+        node.mCounts->mPendingRates[counted] += count;
+        mCounts.mTotals[counted]->Add(count, node.mCounts->mTotals[counted]);
+    }
+
+    /// Before anything but a frame or PDU reaches the values.
+    void HandCountsToValues();
+    /// After that: what the values decide for the frames to come.
+    void LearnFromValues();
 
     int32_t LookUpNodeIndex(const VIFrReceiveMsg& record);
     int32_t FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const;
@@ -119,27 +190,13 @@ private:
         return static_cast<TValue&>(*mValues[static_cast<size_t>(index)]);
     }
 
-    /// What Update does for a rate and its total, without the virtual calls: this runs for every frame and PDU.
-    template <StatisticIndex rate, StatisticIndex total>
-    void Add(uint64_t count, const TNode& node)
-    {
-        ValueAs<VFlexRayRateStatistics>(rate).Add(count, (*node.mRecords)[static_cast<size_t>(rate)]);
-        ValueAs<VFlexRayTotalStatistics>(total).Add(count, (*node.mRecords)[static_cast<size_t>(total)]);
-    }
-
-    /// What Update does for a busload, without the virtual calls.
-    template <class TBusload>
-    void CountLoad(StatisticIndex index, const VIFrReceiveMsg& frame)
-    {
-        ValueAs<TBusload>(index).template CountFrame<TBusload>(frame);
-    }
-
     template <StatisticIndex... indexes>
     void Update(const VGeneralEvent& event, int32_t nodeIndex)
     {
         (mValues[static_cast<size_t>(indexes)]->Update(event, nodeIndex), ...);
     }
 
+    TFrameCounts mCounts;
     std::array<const KviNet::FlexRayCallbacks::IFlexRayNetworkStatistic*, kStatisticValueCount> mView{};
     TNodeIndexByName mNodeIndexByName;
     // These three lead from a triggering key to a node index.
@@ -150,11 +207,8 @@ private:
     std::vector<std::string> mNodeNames;
     /// By slot, the database frame seen there last. It saves most frames the search.
     std::vector<TSender> mRecentSenders;
-    TReception mLastReception;
-    TNode mLastNode;
-    /// By node index. The values keep their node records from Init on, and every frame and PDU counts into two of
-    /// them: one place to look spares the search in each value.
-    std::vector<TNodeRecords> mRecordsByNode;
+    /// By node index, and one more for a node without records.
+    std::vector<TNodeCounts> mNodeCounts{1};
     uint32_t mStatisticsNumber = 0;
     uint16_t mAppChannel = 0;
     bool mbPublishing = true;

@@ -20,6 +20,8 @@ public:
     void Update(const VGeneralEvent& event, int32_t nodeIndex) override;
     void Configure(uint16_t appChannel, const TNodeIndexByName& nodes, size_t nodeCount,
                    uint32_t statisticsNumber) override;
+    /// Whether CountFrame has work for a frame that is no sync frame.
+    bool TakesEveryFrame() const { return !mbCycleStartsSeen || mSeenSlots.size() > kMaxSeenSlots; }
     /// What Update does with a frame.
     void CountFrame(const VIFrReceiveMsg& frame, int64_t timeNS, int32_t nodeIndex)
     {
