@@ -156,8 +156,12 @@ VDbCacheTables::TIndexesByCycle& VDbCacheTables::TSideTables::GetFrameIndexes(ui
     return mFrameIndexes[slot - 1];
 }
 
-void VDbCacheTables::Prefetch(const std::vector<TIndexesByCycle>& slots, size_t next, uint32_t cycle) const
+void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
 {
+    const auto& slots = mChannels[frame.mAppChannel - 1].mSides[GetSide(frame.GetSides())].mFrameIndexes;
+    const size_t next = frame.mMessageId;
+    const uint32_t cycle = frame.mCycle;
+
     // A place leads to its record, that to its PDU list and that to the PDU records. Each is asked for one slot
     // earlier than what it leads to.
     if (next + 3 >= slots.size())

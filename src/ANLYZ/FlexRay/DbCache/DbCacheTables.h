@@ -49,15 +49,19 @@ public:
     }
 
     /// For the extraction, and only for a place that is in range.
-    ///
-    /// Tables too large for the processor's caches make every step of an extraction wait for memory. Frames come in
-    /// the order of their slots, so what the next ones need is fetched ahead.
-    int32_t FindFrameIndexAndPrefetch(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
+    int32_t FindFrameIndexInRange(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
     {
         const auto& slots = mChannels[appChannel - 1].mSides[side].mFrameIndexes;
-        if (mFrames.size() > kFrameRecordsThatStayCached) [[unlikely]]
-            Prefetch(slots, slot, cycle);
         return slot <= slots.size() ? slots[slot - 1][cycle] : kNoRecord;
+    }
+
+    /// Tables too large for the processor's caches make every step of an extraction wait for memory. Frames come in
+    /// the order of their slots, so what the frames after this one need is fetched ahead. Only for a frame whose place
+    /// is in range.
+    void PrefetchAfter(const VIFrReceiveMsg& frame) const
+    {
+        if (mFrames.size() > kFrameRecordsThatStayCached) [[unlikely]]
+            Prefetch(frame);
     }
 
     const TDbCacheFrameRecord* FindFrameOnSide(uint16_t appChannel, NDbCache::Side side, uint32_t slot,
@@ -111,7 +115,7 @@ private:
 
     // Called only from other files: where the compiler sees the body, it takes the prefetches for work without effect
     // and drops the call.
-    void Prefetch(const std::vector<TIndexesByCycle>& slots, size_t next, uint32_t cycle) const;
+    void Prefetch(const VIFrReceiveMsg& frame) const;
     int32_t AppendFrameRecord(uint32_t channelMask, uint32_t byteLength);
     /// The frame's record on this channel, which is made when there is none.
     int32_t GetFrameIndex(TChannelTables& channel, const VERudIva::IFlexRayFrame& frame);

@@ -72,6 +72,8 @@ private:
     {
         const VERudIva::IFrameOrPDU* mDbFrame = nullptr;
         std::span<TDbCachePduRef> mPdus{};
+        /// The channel's switch: PDUs are sent whatever their update bits say.
+        bool mbIgnoreUpdateBits = false;
     };
 
     VFlexRayDbCacheEx();
@@ -89,7 +91,9 @@ private:
     const TDbCacheRecord* FindRecord(uint16_t appChannel, uint32_t channelMask, uint32_t id, uint32_t cycle) const;
     const TDbCacheRecord* FindRecordOfEvent(const VIFrReceiveMsg& msg) const;
 
-    TExtraction Extract(VIFrReceiveMsg& msg);
+    /// Merges the frame into its record and gives it its final flags; the PDUs are still to be cut. Only for the
+    /// extraction's own file, where it is inline so that what it finds stays in registers.
+    [[gnu::always_inline]] inline TExtraction Extract(VIFrReceiveMsg& msg);
     /// Clears the pending flag of a PDU that is to be sent; false for one that is not.
     bool TakeIfWanted(TDbCachePduRef& pdu) const
     {

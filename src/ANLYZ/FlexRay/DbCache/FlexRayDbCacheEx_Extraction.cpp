@@ -1,4 +1,8 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
+#include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
+#include "QzGUIFrameworks/Chain/VRuntimeNode.h"
+
+#include <optional>
 
 using namespace NDbCache;
 
@@ -7,54 +11,32 @@ namespace
 /// A cluster has at least this many static slots; a count up to it is taken as not known.
 constexpr uint32_t kUnknownStaticSlotCount = 2;
 
-/// Cuts the PDUs out of one frame. It works on a copy of the header, which the writes to the PDUs cannot alias.
+/// Cuts the PDUs out of one frame, which has its final flags.
 class VPduCutter
 {
 public:
-    VPduCutter(const VIFrReceiveMsg& frame, uint32_t frameFlags, bool hasOnePdu, bool ignoreUpdateBits)
-        : mHeader(frame.GetHeader()), mData(frame.GetValidData()), mFlags((frameFlags & ~kFrRawFrame) | kFrPDU),
-          mbHasOnePdu(hasOnePdu), mbIgnoreUpdateBits(ignoreUpdateBits)
+    VPduCutter(const VIFrReceiveMsg& frame, std::span<const TDbCachePduRef> pdus, bool ignoreUpdateBits)
+        : mFrame(frame), mData(frame.GetValidData()), mFlags((frame.mFlags & ~kFrRawFrame) | kFrPDU),
+          mSlot(frame.mMessageId), mbHasOnePdu(pdus.size() == 1), mbIgnoreUpdateBits(ignoreUpdateBits)
     {
-        mHeader.mCarrierSlot = mHeader.mMessageId;
     }
 
-    /// Writes the event data of the PDUs. Those that got bytes to be sent are pending afterwards.
-    void Cut(std::span<TDbCachePduRef> pdus) const
-    {
-        if (mFlags & (kFrNullFrame | kFrError))
-        {
-            for (TDbCachePduRef& pdu : pdus)
-            {
-                WriteHeader(pdu, mFlags, *pdu.mEventData);
-                pdu.mbPending = false;
-            }
-            return;
-        }
-        for (TDbCachePduRef& pdu : pdus)
-            pdu.mbPending = WriteHeaderAndData(pdu, *pdu.mEventData);
-    }
+    /// A null or an error frame gives its PDUs their headers and no bytes.
+    bool HasPayload() const { return (mFlags & (kFrNullFrame | kFrError)) == 0; }
 
-private:
-    static constexpr uint32_t kUpdateFlags = kFrPduUpdateBit | kFrPduHasUpdateBit;
-
-    void WriteHeader(const TDbCachePduLayout& layout, uint32_t flags, VIFrReceiveMsg& pdu) const
+    /// Writes the event data of a PDU of a frame with payload. True when it got bytes to be sent.
+    bool Cut(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu) const
     {
-        pdu.GetHeader() = mHeader;
-        pdu.mFlags = flags;
-        pdu.mMessageId = layout.mPduId;
-        pdu.mDataCount = pdu.mByteCount = static_cast<uint8_t>(layout.mLength);
-    }
-
-    bool WriteHeaderAndData(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu) const
-    {
+        // Read ahead of the writes to the PDU, which could alias the layout for all the compiler knows.
+        const uint32_t offset = layout.mOffset;
+        size_t length = layout.mLength;
         const uint32_t updateFlags = GetUpdateFlags(layout);
         WriteHeader(layout, (mFlags & ~kUpdateFlags) | updateFlags, pdu);
         if ((updateFlags & kFrPduUpdateBit) == 0 && !mbIgnoreUpdateBits)
             return false;
 
-        const int64_t available = std::ssize(mData) - layout.mOffset;
-        size_t length = layout.mLength;
-        if (available < layout.mLength) [[unlikely]]
+        const int64_t available = std::ssize(mData) - offset;
+        if (std::cmp_less(available, length)) [[unlikely]]
         {
             // Only a PDU that has the frame to itself may come short.
             if (available <= 0 || !mbHasOnePdu)
@@ -62,8 +44,29 @@ private:
             length = available;
             pdu.mDataCount = static_cast<uint8_t>(available);
         }
-        CopyPayload(pdu.mData, mData.data() + layout.mOffset, length);
+        CopyPayload(pdu.mData, mData.data() + offset, length);
         return true;
+    }
+
+    /// For a frame without payload: never pending.
+    bool WriteHeaderOnly(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu) const
+    {
+        WriteHeader(layout, mFlags, pdu);
+        return false;
+    }
+
+private:
+    static constexpr uint32_t kUpdateFlags = kFrPduUpdateBit | kFrPduHasUpdateBit;
+
+    void WriteHeader(const TDbCachePduLayout& layout, uint32_t flags, VIFrReceiveMsg& pdu) const
+    {
+        const uint16_t id = layout.mPduId;
+        const auto length = static_cast<uint8_t>(layout.mLength);
+        pdu.GetHeader() = mFrame.GetHeader();
+        pdu.mCarrierSlot = mSlot;
+        pdu.mFlags = flags;
+        pdu.mMessageId = id;
+        pdu.mDataCount = pdu.mByteCount = length;
     }
 
     uint32_t GetUpdateFlags(const TDbCachePduLayout& layout) const
@@ -75,18 +78,56 @@ private:
         return isSet ? kUpdateFlags : kFrPduHasUpdateBit;
     }
 
-    VIFrReceiveMsgHeader mHeader;
+    const VIFrReceiveMsg& mFrame;
     std::span<const uint8_t> mData;
     uint32_t mFlags;
+    uint16_t mSlot;
     bool mbHasOnePdu;
     bool mbIgnoreUpdateBits;
 };
-} // namespace
 
-const VERudIva::IFrameOrPDU* VFlexRayDbCacheEx::MergeFrame(VIFrReceiveMsg& msg)
+/// Writes the event data of the PDUs of a frame. Those that got bytes to be sent are pending afterwards.
+void CutAll(const VIFrReceiveMsg& frame, std::span<TDbCachePduRef> pdus, bool ignoreUpdateBits)
 {
-    return Extract(msg).mDbFrame;
+    const VPduCutter cutter(frame, pdus, ignoreUpdateBits);
+    for (TDbCachePduRef& pdu : pdus)
+    {
+        VIFrReceiveMsg& event = *pdu.mEventData;
+        pdu.mbPending = cutter.HasPayload() ? cutter.Cut(pdu, event) : cutter.WriteHeaderOnly(pdu, event);
+    }
 }
+
+/// Sends PDU events to one node. One event object serves them all: each would be built at the same place on the stack
+/// and live only for its call, so only its record and its analysis data need to be new.
+class VPduEvents
+{
+public:
+    explicit VPduEvents(VRuntimeNode& successor) : mSuccessor(successor) {}
+
+    void Send(VIFrReceiveMsg& pdu)
+    {
+        mData = {};
+        mData.mEventCounter = VAnlyzEventData::GetNextEventCounter();
+        if (mEvent) [[likely]]
+        {
+            // As the constructor of each event would.
+            AssertInitializedInline();
+            mEvent->Rewrap(&pdu, &mData);
+        }
+        else
+        {
+            // Built with the first event only: a frame that sends none checks the start-up no more than before.
+            mEvent.emplace(&pdu, &mData);
+        }
+        mSuccessor.MainDispatcher(&*mEvent);
+    }
+
+private:
+    VRuntimeNode& mSuccessor;
+    VAnlyzEventData mData;
+    std::optional<VFrReceiveMsg> mEvent;
+};
+} // namespace
 
 VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
 {
@@ -97,26 +138,69 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
         return {};
 
     auto guard = mLock.HoldUpgradable();
-    int32_t index = mTables.FindFrameIndexAndPrefetch(appChannel, GetSide(msg.GetSides()), slot, cycle);
+    int32_t index = mTables.FindFrameIndexInRange(appChannel, GetSide(msg.GetSides()), slot, cycle);
     if (index == VDbCacheTables::kNoRecord) [[unlikely]]
     {
         guard.Upgrade();
-        index = mTables.AddTrafficRecord(appChannel, msg.GetSides(), slot);
+        index = mTables.AddTrafficRecord(msg.mAppChannel, msg.GetSides(), msg.mMessageId);
     }
 
     TDbCacheFrameRecord& record = mTables.GetFrame(index);
-    const TExtraction extraction = {record.mDbObject, record.mPdus};
+    const TExtraction extraction = {record.mDbObject, record.mPdus, IsPduDispatchOn(appChannel)};
 
     uint32_t flags = (msg.mFlags & ~kFrRawFrame) | (extraction.mPdus.empty() ? 0 : kFrRawFrame);
     if (const uint32_t staticSlots = mStaticSlotCounts.Get(appChannel); staticSlots > kUnknownStaticSlotCount)
         flags = (flags & ~kFrDynamicSegment) | (slot > staticSlots ? kFrDynamicSegment : 0);
 
-    const VPduCutter cutter(msg, flags, extraction.mPdus.size() == 1, IsPduDispatchOn(appChannel));
     record.Merge(msg, flags);
     // Only now: a wide read of the header would have to wait for this narrow write.
     msg.mFlags = flags;
     mCurrentCycles.Set(appChannel, cycle);
-
-    cutter.Cut(extraction.mPdus);
+    mTables.PrefetchAfter(msg);
     return extraction;
+}
+
+const VERudIva::IFrameOrPDU* VFlexRayDbCacheEx::MergeFrame(VIFrReceiveMsg& msg)
+{
+    const TExtraction extraction = Extract(msg);
+    CutAll(msg, extraction.mPdus, extraction.mbIgnoreUpdateBits);
+    return extraction.mDbFrame;
+}
+
+void VFlexRayDbCacheEx::SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame)
+{
+    const TExtraction extraction = Extract(frame);
+    if (extraction.mPdus.empty())
+        return;
+    const VPduCutter cutter(frame, extraction.mPdus, extraction.mbIgnoreUpdateBits);
+    if (!cutter.HasPayload())
+        return CutAll(frame, extraction.mPdus, extraction.mbIgnoreUpdateBits);
+
+    // Nothing but its own event reads the event data of a PDU, so each PDU can go as soon as it is cut. None stays
+    // pending.
+    VPduEvents events(node.GetSuccessor(frame.mType));
+    for (TDbCachePduRef& pdu : extraction.mPdus)
+    {
+        VIFrReceiveMsg& event = *pdu.mEventData;
+        pdu.mbPending = false;
+        if (cutter.Cut(pdu, event))
+            events.Send(event);
+    }
+}
+
+void VFlexRayDbCacheEx::SendPdusLeftByXcp(const VRuntimeNode& node, VIFrReceiveMsg& frame)
+{
+    // A frame has no carrier, so the field is free to name the wanted PDUs, a bit for each position.
+    uint32_t wanted = frame.mCarrierSlot;
+    const TExtraction extraction = Extract(frame);
+    CutAll(frame, extraction.mPdus, extraction.mbIgnoreUpdateBits);
+    VPduEvents events(node.GetSuccessor(frame.mType));
+    for (TDbCachePduRef& pdu : extraction.mPdus)
+    {
+        if (pdu.mPosition >= static_cast<uint32_t>(std::bit_width(wanted)) || (wanted >> pdu.mPosition & 1) == 0)
+            continue;
+        wanted &= ~(1u << pdu.mPosition);
+        if (TakeIfWanted(pdu))
+            events.Send(*pdu.mEventData);
+    }
 }
