@@ -9,22 +9,22 @@
 #include <memory>
 #include <type_traits>
 
-/// Most payloads are so short that a call of memcpy would cost more than the copy. The last block of a copy may overlap
-/// the one before it.
+/// Most payloads are so short that a call of memcpy would cost more than the copy, and most PDUs are one to two words
+/// long. The last block of a copy may overlap the one before it.
 inline void CopyPayload(uint8_t* destination, const uint8_t* source, size_t length)
 {
     constexpr size_t kWord = sizeof(uint64_t);
     constexpr size_t kBlock = 2 * kWord;
-    if (length < kWord) [[unlikely]]
-    {
-        for (size_t done = 0; done < length; ++done)
-            destination[done] = source[done];
-        return;
-    }
-    if (length <= kBlock)
+    if (length >= kWord && length <= kBlock) [[likely]]
     {
         std::memmove(destination, source, kWord);
         std::memmove(destination + length - kWord, source + length - kWord, kWord);
+        return;
+    }
+    if (length < kWord)
+    {
+        for (size_t done = 0; done < length; ++done)
+            destination[done] = source[done];
         return;
     }
     for (size_t done = 0; done + kBlock < length; done += kBlock)

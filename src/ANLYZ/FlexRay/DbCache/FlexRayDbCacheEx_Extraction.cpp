@@ -36,7 +36,7 @@ public:
             return false;
 
         const int64_t available = std::ssize(mData) - offset;
-        if (std::cmp_less(available, length)) [[unlikely]]
+        if (available < static_cast<int64_t>(length)) [[unlikely]]
         {
             // Only a PDU that has the frame to itself may come short.
             if (available <= 0 || !mbHasOnePdu)
@@ -108,24 +108,36 @@ public:
     {
         mData = {};
         mData.mEventCounter = VAnlyzEventData::GetNextEventCounter();
-        if (mEvent) [[likely]]
+        if (mbReady) [[likely]]
+            mEvent->Rewrap(&pdu, &mData);
+        else
+            Prepare(pdu);
+        mSuccessor.MainDispatcher(&*mEvent);
+    }
+
+private:
+    /// Checks the start-up as the constructor of each event would. The event is built with the first PDU only: a frame
+    /// that sends none checks the start-up no more than before.
+    void Prepare(VIFrReceiveMsg& pdu)
+    {
+        if (mEvent)
         {
-            // As the constructor of each event would.
             AssertInitializedInline();
             mEvent->Rewrap(&pdu, &mData);
         }
         else
         {
-            // Built with the first event only: a frame that sends none checks the start-up no more than before.
             mEvent.emplace(&pdu, &mData);
         }
-        mSuccessor.MainDispatcher(&*mEvent);
+        // A start-up that has run stays done: the checks of the events after this one would find nothing.
+        mbReady = gbFlexRayDllInitialized;
     }
 
-private:
     VRuntimeNode& mSuccessor;
     VAnlyzEventData mData;
     std::optional<VFrReceiveMsg> mEvent;
+    /// The event is built and the start-up has run.
+    bool mbReady = false;
 };
 } // namespace
 
