@@ -1,6 +1,7 @@
 #include "ANLYZ/FlexRay/FlexRayDispatchNodes.h"
 
 #include "ANLYZ/FlexRay/DbCache/FlexRayAnlyzDispatcher.h"
+#include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/FlexRayDllInitialized.h"
 
 void VFlexRayDispatchNodeBase::RegisterInBypassMatrix()
@@ -18,15 +19,18 @@ void VFlexRayOnlineDispatchNode::MainDispatcher(VGeneralEvent* event)
 }
 
 VFlexRayOfflineDispatchNode::VFlexRayOfflineDispatchNode(int32_t nodeId)
-    : VFlexRayDispatchNodeBase(nodeId), mDispatcher(&VFlexRayAnlyzDispatcher::Instance())
+    : VFlexRayDispatchNodeBase(nodeId), mDispatcher(&VFlexRayAnlyzDispatcher::Instance()),
+      mExtendedCache(dynamic_cast<VFlexRayDbCacheEx*>(mDispatcher))
 {
     QzAssertInitializedFlexRayDll();
 }
 
 void VFlexRayOfflineDispatchNode::MainDispatcher(VGeneralEvent* event)
 {
-    if (event->IsFrFrame())
-        mDispatcher->DispatchOffline(*this, event);
-    else
+    if (!event->IsFrFrame())
         DispatchNext(event);
+    else if (mExtendedCache) [[likely]]
+        mExtendedCache->DispatchOffline(*this, event);
+    else
+        mDispatcher->DispatchOffline(*this, event);
 }

@@ -3,6 +3,7 @@
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 
 class IFlexRayAnlyzDispatcher;
+class VFlexRayDbCacheEx;
 
 /// A node that takes frames, PDUs and transport-protocol frames. Every other event bypasses it.
 class VFlexRayDispatchNodeBase : public VRNTransferbox
@@ -33,4 +34,6 @@ public:
 
 private:
     IFlexRayAnlyzDispatcher* mDispatcher;
+    /// The dispatcher when it is the extended cache, which is then called directly; otherwise null.
+    VFlexRayDbCacheEx* mExtendedCache;
 };

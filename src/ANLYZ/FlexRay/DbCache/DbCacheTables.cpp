@@ -62,6 +62,7 @@ void VDbCacheTables::Reset(uint16_t channelCount, uint8_t dataFill)
     mChannels = {};
     mFrames.clear();
     mFrames.reserve(kReservedFrameRecords);
+    mbPrefetches = false;
     mPdus.clear();
 }
 
@@ -188,6 +189,7 @@ void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
 int32_t VDbCacheTables::AppendFrameRecord(uint32_t channelMask, uint32_t byteLength)
 {
     TDbCacheFrameRecord& record = mFrames.emplace_back();
+    mbPrefetches = mFrames.size() > kFrameRecordsThatStayCached;
     record.mChannelMask = static_cast<uint8_t>(channelMask);
     record.mInitialData.assign(byteLength, mDataFill);
     return static_cast<int32_t>(mFrames.size() - 1);

@@ -60,7 +60,7 @@ public:
     /// is in range.
     void PrefetchAfter(const VIFrReceiveMsg& frame) const
     {
-        if (mFrames.size() > kFrameRecordsThatStayCached) [[unlikely]]
+        if (mbPrefetches) [[unlikely]]
             Prefetch(frame);
     }
 
@@ -128,6 +128,8 @@ private:
     uint16_t mChannelCount = 0;
     uint8_t mDataFill = 0;
     std::vector<TDbCacheFrameRecord> mFrames;
+    /// There are more frame records than stay cached.
+    bool mbPrefetches = false;
     std::vector<TDbCachePduRecord> mPdus;
     std::array<TChannelTables, kMaxFlexRayChannels> mChannels;
 };
