@@ -81,7 +81,7 @@ uint32_t VFlexRayClusterMonitorDataAccumulator::GetData(uint32_t maxRecords, Clu
     const bool hasData = std::exchange(mState.mbHasData, false);
 
     uint32_t position = 0;
-    for (auto& [key, counters] : mState.mRecords)
+    for (const auto& [key, place] : mState.mRecords)
     {
         if (position == maxRecords)
             break;
@@ -93,7 +93,7 @@ uint32_t VFlexRayClusterMonitorDataAccumulator::GetData(uint32_t maxRecords, Clu
 
         // Counts that are not handed out stay for a later reading.
         ClusterMonitorSlotCounters nothing;
-        ClusterMonitorSlotCounters& source = hasData ? counters : nothing;
+        ClusterMonitorSlotCounters& source = hasData ? mState.mCounters[place] : nothing;
         record.mFramesInLastWindow = source.mFramesInLastWindow;
         record.mDataValidCount = std::exchange(source.mDataValidCount, 0);
         record.mNotDataValidCount = std::exchange(source.mNotDataValidCount, 0);
@@ -142,6 +142,7 @@ uint32_t VFlexRayClusterMonitorDataAccumulator::BuildFromDatabase()
 {
     mState.mRecords.clear();
     mState.mRecentRecords.clear();
+    mState.mCounters.clear();
     for (const VERudIva::IDBNetwork* network : MakeNetworkRange(mState.mAppChannel))
     {
         // A cluster without a side carries nothing.
@@ -150,7 +151,7 @@ uint32_t VFlexRayClusterMonitorDataAccumulator::BuildFromDatabase()
         for (const VERudIva::IFlexRayFrame* frame : network->GetFrames())
         {
             for (const VERudIva::TSlotAssignment& slot : frame->GetSlotAssignments())
-                mState.mRecords.try_emplace(
+                EnterRecord(
                     FlexRaySlotKey(slot.mSlotId, slot.mBaseCycle, slot.mCycleRepetition, frame->GetChannelMask()));
         }
     }
@@ -197,15 +198,23 @@ void VFlexRayClusterMonitorDataAccumulator::CountCyclesUpTo(uint32_t cycle, int6
         CloseWindow();
 }
 
+uint32_t VFlexRayClusterMonitorDataAccumulator::EnterRecord(FlexRaySlotKey key)
+{
+    const auto [record, isNew] = mState.mRecords.try_emplace(key, static_cast<uint32_t>(mState.mCounters.size()));
+    if (isNew)
+        mState.mCounters.emplace_back();
+    return record->second;
+}
+
 inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(FlexRaySlotKey key)
 {
-    const size_t place = key.GetSlotId() * 2 + (key.GetChannelMask() == kChannelMaskB ? 1 : 0);
-    if (place >= mState.mRecentRecords.size())
-        mState.mRecentRecords.resize(place + 1);
-    TRecords::value_type*& recent = mState.mRecentRecords[place];
-    if (!recent || recent->first != key)
-        recent = &*mState.mRecords.try_emplace(key).first;
-    return recent->second;
+    const size_t side = key.GetSlotId() * 2 + (key.GetChannelMask() == kChannelMaskB ? 1 : 0);
+    if (side >= mState.mRecentRecords.size())
+        mState.mRecentRecords.resize(side + 1);
+    TRecentRecord& recent = mState.mRecentRecords[side];
+    if (recent.mKey != key)
+        recent = {key, EnterRecord(key)};
+    return mState.mCounters[recent.mPlace];
 }
 
 inline void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg& frame, int64_t time)
@@ -244,8 +253,9 @@ inline void VFlexRayClusterMonitorDataAccumulator::CountInTotals(const VIFrRecei
 
 void VFlexRayClusterMonitorDataAccumulator::CloseWindow()
 {
-    for (auto& [key, counters] : mState.mRecords)
+    for (const auto& [key, place] : mState.mRecords)
     {
+        ClusterMonitorSlotCounters& counters = mState.mCounters[place];
         if (key.GetCycleRepetition() != 0 && !IsCountedBySide(key))
         {
             const int64_t expected = kCycleCount / key.GetCycleRepetition();

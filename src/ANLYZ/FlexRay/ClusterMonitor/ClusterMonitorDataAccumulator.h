@@ -25,8 +25,12 @@ struct ClusterMonitorSlotCounters
 
 /// Counts the frames of one application channel by slot assignment. The chain's thread feeds it while the user
 /// interface reads it.
-class VFlexRayClusterMonitorDataAccumulator final : public IEventProcessor<VFrEventBase>,
-                                                    public KviNet::IFlexRayClusterMonitorDataAccumulator
+///
+/// Each frame goes to the monitor of its channel, so the channels' monitors take turns and none stays in the
+/// processor's cache from one of its frames to the next. What every frame needs therefore starts on a cache line of
+/// its own and fills as few lines as it can.
+class alignas(64) VFlexRayClusterMonitorDataAccumulator final : public IEventProcessor<VFrEventBase>,
+                                                                public KviNet::IFlexRayClusterMonitorDataAccumulator
 {
 public:
     VFlexRayClusterMonitorDataAccumulator();
@@ -63,29 +67,42 @@ private:
         uint32_t mRate = 0;
     };
 
-    using TRecords = std::map<FlexRaySlotKey, ClusterMonitorSlotCounters>;
+    /// The place of each record's counters, in key order.
+    using TRecords = std::map<FlexRaySlotKey, uint32_t>;
 
+    struct TRecentRecord
+    {
+        /// No record has this key, whose unused bits are set.
+        FlexRaySlotKey mKey{~0u};
+        /// In `mCounters`.
+        uint32_t mPlace = 0;
+    };
+
+    /// What every frame needs comes first.
     struct TState
     {
-        TRecords mRecords;
-        /// By slot and side, the record that was counted last. It saves most frames the search.
-        std::vector<TRecords::value_type*> mRecentRecords;
-        int64_t mLastRateTime = 0;
+        uint16_t mAppChannel = 1;
         /// Something was counted since the last reading.
         bool mbHasData = true;
         /// The bus reports its cycle starts, so cycles need not be guessed from the frames.
         bool mbCycleStartMode = false;
-        uint32_t mCycleCount = 0;
         uint32_t mLastCycle = 0;
         uint32_t mMaxStaticSlot = 0;
+        uint32_t mNullFrameCount = 0;
+        int64_t mLastFrameTimeNS = 0;
+        int64_t mLastRateTime = 0;
         TFrameCounter mFrames;
         TFrameCounter mStaticFrames;
         TFrameCounter mDynamicFrames;
-        uint32_t mNullFrameCount = 0;
-        uint16_t mAppChannel = 1;
+        /// By slot and side, the record that was counted last. It saves most frames the search.
+        std::vector<TRecentRecord> mRecentRecords;
+        /// In the order in which the records were made. Most are made by the first frames, which come in the order of
+        /// their slots, as the frames of every later cycle do; so they find their counters side by side.
+        std::vector<ClusterMonitorSlotCounters> mCounters;
         int64_t mCycleTimeNS = 0;
-        int64_t mLastFrameTimeNS = 0;
         uint32_t mWindowCycles = 0;
+        uint32_t mCycleCount = 0;
+        TRecords mRecords;
     };
 
     void Reset() { mState = {}; }
@@ -95,12 +112,14 @@ private:
     void CountCycleStart(uint32_t cycle);
     void CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame);
     void CountCyclesUpTo(uint32_t cycle, int64_t timeNS);
+    /// The place of the key's counters; zero counters are made for a new key.
+    uint32_t EnterRecord(FlexRaySlotKey key);
     ClusterMonitorSlotCounters& GetCounters(FlexRaySlotKey key);
     void CountInRecords(const VIFrReceiveMsg& frame, int64_t time);
     void CountInTotals(const VIFrReceiveMsg& frame, int64_t time);
     void CloseWindow();
     bool IsCountedBySide(FlexRaySlotKey key) const;
 
-    TState mState;
     mutable VCriticalSection mLock;
+    TState mState;
 };
