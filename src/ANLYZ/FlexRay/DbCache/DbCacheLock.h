@@ -61,6 +61,7 @@ public:
 
     /// Not while other threads use the lock.
     void SetEnabled(bool enabled) { mbEnabled = enabled; }
+    bool IsEnabled() const { return mbEnabled; }
 
     [[nodiscard]] VGuard HoldShared() const { return {*this, Access::kShared}; }
     [[nodiscard]] VGuard HoldUpgradable() const { return {*this, Access::kUpgradable}; }

@@ -89,6 +89,7 @@ public:
     const VERudIva::IFrameOrPDU* FindStaticSlotOwner(uint16_t appChannel, uint32_t channelMask, uint32_t slot) const;
 
     TDbCacheFrameRecord& GetFrame(int32_t index) { return mFrames[index]; }
+    const TDbCacheFrameRecord& GetFrame(int32_t index) const { return mFrames[index]; }
     TDbCachePduRecord& GetPdu(int32_t index) { return mPdus[index]; }
     const TDbCachePduRecord& GetPdu(int32_t index) const { return mPdus[index]; }
 

@@ -52,6 +52,7 @@ void VFlexRayDbCacheEx::OnChipFlexRayCfgChange()
 
 void VFlexRayDbCacheEx::Clear()
 {
+    mLastExtraction = {};
     if (!mbBuilt)
         return;
     mbBuilt = false;

@@ -76,6 +76,42 @@ private:
         bool mbIgnoreUpdateBits = false;
     };
 
+    /// The place of the frame that was extracted last, and its record. The lookups for a frame follow its extraction
+    /// down the chain; while the lock is off nothing runs beside them, so they may take the record from here.
+    class VLastExtraction
+    {
+    public:
+        void Set(uint16_t appChannel, uint32_t channelMask, uint32_t slot, uint32_t cycle, int32_t index)
+        {
+            // A frame without a side has a record, but the lookups find none.
+            mChannel = channelMask != 0 ? ChannelOf(appChannel, channelMask) : kNoChannel;
+            mPlace = PlaceOf(slot, cycle);
+            mIndex = index;
+        }
+
+        /// kNoRecord when the place is another.
+        int32_t Find(uint16_t appChannel, uint32_t channelMask, uint32_t slot, uint32_t cycle) const
+        {
+            return mChannel == ChannelOf(appChannel, channelMask) && mPlace == PlaceOf(slot, cycle)
+                       ? mIndex
+                       : VDbCacheTables::kNoRecord;
+        }
+
+    private:
+        static uint64_t ChannelOf(uint16_t appChannel, uint32_t channelMask)
+        {
+            return uint64_t{appChannel} << 32 | channelMask;
+        }
+        static uint64_t PlaceOf(uint32_t slot, uint32_t cycle) { return uint64_t{slot} << 32 | cycle; }
+
+        /// No application channel is as large.
+        static constexpr uint64_t kNoChannel = ~uint64_t{0};
+
+        uint64_t mChannel = kNoChannel;
+        uint64_t mPlace = 0;
+        int32_t mIndex = VDbCacheTables::kNoRecord;
+    };
+
     VFlexRayDbCacheEx();
 
     void OnConfigurationClosed() override { Clear(); }
@@ -87,6 +123,9 @@ private:
     void Clear();
     void Rebuild();
 
+    /// The record of the frame that was extracted last, when it is in that place and the lock is off; otherwise null.
+    const TDbCacheFrameRecord* FindExtractedFrame(uint16_t appChannel, uint32_t channelMask, uint32_t slot,
+                                                  uint32_t cycle) const;
     // These two leave the locking to their callers.
     const TDbCacheRecord* FindRecord(uint16_t appChannel, uint32_t channelMask, uint32_t id, uint32_t cycle) const;
     const TDbCacheRecord* FindRecordOfEvent(const VIFrReceiveMsg& msg) const;
@@ -118,6 +157,7 @@ private:
     uint16_t mChannelCount = 0;
     VDbCacheLock mLock;
     VDbCacheTables mTables;
+    VLastExtraction mLastExtraction;
     NDbCache::VChannelValues mFibexPlusFlags;
     NDbCache::VChannelValues mStaticSlotCounts;
     NDbCache::VChannelValues mPduDispatchSwitches;

@@ -157,6 +157,7 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
         index = mTables.AddTrafficRecord(msg.mAppChannel, msg.GetSides(), msg.mMessageId);
     }
 
+    mLastExtraction.Set(appChannel, msg.GetSides(), slot, cycle, index);
     TDbCacheFrameRecord& record = mTables.GetFrame(index);
     const TExtraction extraction = {record.mDbObject, record.mPdus, IsPduDispatchOn(appChannel)};
 

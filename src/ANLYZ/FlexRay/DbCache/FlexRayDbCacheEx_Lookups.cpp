@@ -33,6 +33,8 @@ uint32_t VFlexRayDbCacheEx::GetFrameValue(uint16_t appChannel, uint8_t channelMa
 const IFrameOrPDU* VFlexRayDbCacheEx::GetFrame(uint16_t appChannel, int32_t id, uint32_t cycle, int32_t channelMask,
                                                bool) const
 {
+    if (const TDbCacheFrameRecord* record = FindExtractedFrame(appChannel, channelMask, id, cycle)) [[likely]]
+        return record->mDbObject;
     return mLock.ReadShared([=, this] { return GetDbObject(FindRecord(appChannel, channelMask, id, cycle)); });
 }
 
@@ -45,13 +47,18 @@ const IFrameOrPDU* VFlexRayDbCacheEx::GetFrameOfEvent(const VIFrReceiveMsg& msg)
 void VFlexRayDbCacheEx::GetPackedId(uint32_t& packedId, int32_t slot, uint32_t cycle, uint16_t appChannel,
                                     uint8_t channelMask) const
 {
-    packedId = mLock.ReadShared(
-        [=, this]
-        {
-            const TDbCacheFrameRecord* record = mTables.FindFrame(appChannel, channelMask, slot, cycle);
-            return record && record->mTimedCycles.Contains(cycle) ? slot | record->mPackedTiming
-                                                                  : PackedFrameId::Make(slot, 0, 1);
-        });
+    const auto packedIdOf = [=](const TDbCacheFrameRecord* record)
+    {
+        return record && record->mTimedCycles.Contains(cycle) ? slot | record->mPackedTiming
+                                                              : PackedFrameId::Make(slot, 0, 1);
+    };
+    if (const TDbCacheFrameRecord* record = FindExtractedFrame(appChannel, channelMask, slot, cycle)) [[likely]]
+    {
+        packedId = packedIdOf(record);
+        return;
+    }
+    packedId =
+        mLock.ReadShared([=, this] { return packedIdOf(mTables.FindFrame(appChannel, channelMask, slot, cycle)); });
 }
 
 IFlexRayDbCache::TNodeList VFlexRayDbCacheEx::GetFrameNodes(const VIFrReceiveMsg& msg) const
@@ -120,6 +127,15 @@ uint32_t VFlexRayDbCacheEx::GetFrameRecordIndex(uint16_t appChannel, uint32_t sl
         return 0;
     const auto guard = mLock.HoldShared();
     return mTables.FindFrameIndex(appChannel, HasSide(channelMask, kSideA) ? kSideA : kSideB, slot, cycle);
+}
+
+const TDbCacheFrameRecord* VFlexRayDbCacheEx::FindExtractedFrame(uint16_t appChannel, uint32_t channelMask,
+                                                                 uint32_t slot, uint32_t cycle) const
+{
+    if (mLock.IsEnabled()) [[unlikely]]
+        return nullptr;
+    const int32_t index = mLastExtraction.Find(appChannel, channelMask, slot, cycle);
+    return index != VDbCacheTables::kNoRecord ? &mTables.GetFrame(index) : nullptr;
 }
 
 const TDbCacheRecord* VFlexRayDbCacheEx::FindRecord(uint16_t appChannel, uint32_t channelMask, uint32_t id,

@@ -93,6 +93,32 @@ TEST_F(DbCacheExTest, AnUnknownFrameGetsARecordForTheEmptyCyclesOfItsSides)
     EXPECT_EQ(index(2048, 0, 1), 0u);
 }
 
+TEST_F(DbCacheExTest, LookupsRightAfterAnExtractionFindWhatTheTablesHold)
+{
+    Load({{.mName = "OnA", .mSlots = {{5}}}, {.mName = "OnB", .mSlots = {{5, 1, 2}}, .mChannelMask = 2}});
+
+    // The frame just taken from side B is not what a lookup on both sides finds: side A comes first.
+    Merge(MakeFrameRecord({.mSlot = 5, .mCycle = 1, .mChannelMask = 2}));
+    const std::tuple<uint16_t, int32_t, uint32_t, int32_t, const char*> places[] = {
+        {1, 5, 1, 2, "OnB"}, {1, 5, 1, 3, "OnA"}, {1, 5, 1, 1, "OnA"}, {1, 5, 1, 5, "OnA"},
+        {1, 5, 2, 2, "-"},   {2, 5, 1, 2, "-"},   {1, 6, 1, 2, "-"},   {1, 5, 1, 0, "-"}};
+    for (const auto& [channel, slot, cycle, mask, name] : places)
+        EXPECT_EQ(Find(channel, slot, cycle, mask), name) << channel << " " << slot << " " << cycle << " " << mask;
+    EXPECT_EQ(PackedId(5, 1, 2), 0x01010005u);
+    EXPECT_EQ(PackedId(5, 1, 3), 0x00800005u);
+
+    // A frame without a side has a record, yet no lookup finds one.
+    Merge(MakeFrameRecord({.mSlot = 7, .mCycle = 1, .mChannelMask = 0}));
+    EXPECT_EQ(Find(1, 7, 1, 0), "-");
+    EXPECT_EQ(PackedId(7, 1, 0), 0x00800007u);
+
+    // The new tables answer at once, although the record last taken was another.
+    Merge(MakeFrameRecord({.mSlot = 5, .mCycle = 1, .mChannelMask = 2}));
+    Load({{.mName = "NowOnB", .mSlots = {{5, 1, 4}}, .mChannelMask = 2}, {.mName = "Elsewhere", .mSlots = {{9}}}});
+    EXPECT_EQ(Find(1, 5, 1, 2), "NowOnB");
+    EXPECT_EQ(PackedId(5, 1, 2), 0x02010005u);
+}
+
 TEST_F(DbCacheExTest, LeavesOutWhatDoesNotFitItsTables)
 {
     Load({{.mName = "BadSlots", .mSlots = {{0}, {-7}, {2'000'000'000}, {4}}, .mPdus = {{"Fits", 0, 63}}},
