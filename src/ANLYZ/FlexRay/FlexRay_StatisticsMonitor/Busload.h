@@ -25,6 +25,8 @@ public:
         mTotalLoad += totalLoad;
     }
     int32_t GetStaticSlotCount() const { return mStaticSlotCount; }
+    /// What Update does with a frame.
+    void CountFrame(const VIFrReceiveMsg& frame);
 
     /// The places that the frame takes in this segment.
     virtual uint64_t GetLoad(const VIFrReceiveMsg& frame) const = 0;
@@ -38,7 +40,6 @@ protected:
     int32_t mStaticSlotCount = -1;
 
 private:
-    void CountFrame(const VIFrReceiveMsg& frame);
     void CountCycle(uint32_t cycle);
     double ToPercent(uint64_t load, uint64_t cycles) const;
 

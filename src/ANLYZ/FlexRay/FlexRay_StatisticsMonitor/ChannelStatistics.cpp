@@ -80,6 +80,8 @@ void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
     SplitNodeMaps();
 
     mNodeCounts.assign(mNodeNames.size() + 1, {});
+    for (size_t node = 0; node < mNodeCounts.size(); ++node)
+        mNodeCounts[node].mIndex = static_cast<int32_t>(node);
     for (size_t counted = 0; counted < kCountedKinds; ++counted)
     {
         auto& total = ValueAs<VFlexRayTotalStatistics>(kTotals[counted]);
@@ -88,6 +90,7 @@ void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
             mNodeCounts[node].mTotals[counted] = total.FindNodeRecord(static_cast<int32_t>(node));
     }
     mCounts.mLastReception = {};
+    mCounts.mSide = statisticsNumber == StatisticsNumberOfSideA(mAppChannel) ? 0 : 1;
     LearnFromValues();
 }
 
@@ -185,44 +188,44 @@ void VFlexRayChannelStatistics::HandCountsToValues()
             pending = 0;
         }
     }
-    for (const auto& [index, pending] : {std::pair{kBusloadStatic, &mCounts.mStaticLoad},
-                                         {kBusloadStaticNF, &mCounts.mStaticLoadWithNullFrames},
-                                         {kBusloadDynamic, &mCounts.mDynamicLoad}})
+    for (const auto& [index, pending] :
+         {std::pair{kBusloadStatic, &mCounts.mStaticLoad}, {kBusloadStaticNF, &mCounts.mStaticLoadWithNullFrames}})
     {
         ValueAs<VFlexRayStatisticsBusload>(index).AddLoad(pending->mWindow, pending->mTotal);
-        pending->mWindow = pending->mTotal = 0;
+        *pending = {};
     }
 }
 
 void VFlexRayChannelStatistics::LearnFromValues()
 {
-    for (const auto& [index, pending] : {std::pair{kBusloadStatic, &mCounts.mStaticLoad},
-                                         {kBusloadStaticNF, &mCounts.mStaticLoadWithNullFrames},
-                                         {kBusloadDynamic, &mCounts.mDynamicLoad}})
+    // The cycles of the records fit.
+    const auto countedCycle = [this](StatisticIndex index)
     {
         const std::optional<uint32_t> cycle = ValueAs<VFlexRayStatisticsBusload>(index).GetCountedCycle();
-        pending->mCountedCycle = cycle ? int64_t{*cycle} : TPendingLoad::kNotCounting;
-    }
+        return cycle ? static_cast<int16_t>(*cycle) : TPendingLoad::kNotCounting;
+    };
+    mCounts.mStaticCycle = countedCycle(kBusloadStatic);
+    mCounts.mStaticCycleWithNullFrames = countedCycle(kBusloadStaticNF);
     mCounts.mStaticSlotCount = ValueAs<VFlexRayStatisticsBusload>(kBusloadStatic).GetStaticSlotCount();
-    mCounts.mStaticSlotCountWithNullFrames = ValueAs<VFlexRayStatisticsBusload>(kBusloadStaticNF).GetStaticSlotCount();
     mCounts.mDynamicSegmentAfter = ValueAs<VFlexRayStatisticsBusload>(kBusloadDynamic).GetStaticSlotCount();
     mCounts.mbKeySlotTakesEveryFrame = ValueAs<VFlexRayStatisticsKeySlot>(kKeySlot).TakesEveryFrame();
 }
 
-int32_t VFlexRayChannelStatistics::LookUpNodeIndex(const VIFrReceiveMsg& record)
+VFlexRayChannelStatistics::TNodeCounts& VFlexRayChannelStatistics::LookUpNode(const VIFrReceiveMsg& record)
 {
     const uint16_t slot = record.GetSlot();
     const VERudIva::IFrameOrPDU* object =
         GetFlexRayDbCacheInstance().GetFrame(record.mAppChannel, slot, record.mCycle, record.GetSides(), false);
     if (!object || slot > kMaxSlotId)
-        return kUnknownNode;
+        return FindNodeCounts(kUnknownNode);
 
-    if (slot >= mRecentSenders.size())
-        mRecentSenders.resize(slot + 1);
-    TSender& recent = mRecentSenders[slot];
+    std::vector<TSenders>& senders = *mCounts.mSenders;
+    if (slot >= senders.size())
+        senders.resize(slot + 1);
+    TSender& recent = senders[slot].mBySide[mCounts.mSide];
     if (recent.mFrame != object)
-        recent = {object, FindSender(AsDbFrame(object), record)};
-    return recent.mNodeIndex;
+        recent = {object, &FindNodeCounts(FindSender(AsDbFrame(object), record))};
+    return *recent.mNode;
 }
 
 int32_t VFlexRayChannelStatistics::FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const
@@ -265,8 +268,9 @@ void VFlexRayChannelStatistics::OnFrameEvent(const VGeneralEvent& event, const V
 
 void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {
-    const TNode& node = FindNode(frame);
+    TNodeCounts& node = FindNode(frame);
     const int32_t nodeIndex = node.mIndex;
+    const uint64_t staticLoad = VFlexRayStatisticsBusloadStatic::GetLoad(frame, mCounts.mStaticSlotCount);
     if (frame.HasFlag(kFrNullFrame))
     {
         Count(kNullFrames, 1, node);
@@ -274,18 +278,11 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
     else
     {
         Count(kFrames, 1, node);
-        if (mCounts.mStaticLoad.IsCounting())
-            mCounts.mStaticLoad.Add(VFlexRayStatisticsBusloadStatic::GetLoad(frame, mCounts.mStaticSlotCount),
-                                    frame.mCycle);
-        if (mCounts.mDynamicLoad.IsCounting() && frame.mMessageId > mCounts.mDynamicSegmentAfter)
-            mCounts.mDynamicLoad.Add(ValueAs<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic).GetLoad(frame),
-                                     frame.mCycle);
+        mCounts.mStaticLoad.Add(staticLoad, frame.mCycle, mCounts.mStaticCycle);
+        if (frame.mMessageId > mCounts.mDynamicSegmentAfter)
+            ValueAs<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic).CountFrame(frame);
     }
-    if (mCounts.mStaticLoadWithNullFrames.IsCounting())
-    {
-        mCounts.mStaticLoadWithNullFrames.Add(
-            VFlexRayStatisticsBusloadStatic::GetLoad(frame, mCounts.mStaticSlotCountWithNullFrames), frame.mCycle);
-    }
+    mCounts.mStaticLoadWithNullFrames.Add(staticLoad, frame.mCycle, mCounts.mStaticCycleWithNullFrames);
     if (mCounts.mbKeySlotTakesEveryFrame || frame.HasFlag(kFrSync))
     {
         auto& keySlot = ValueAs<VFlexRayStatisticsKeySlot>(kKeySlot);

@@ -26,6 +26,8 @@ public:
 
     const KviNet::FlexRayCallbacks::IFlexRayNetworkStatistic* GetValue(StatisticIndex index) const override;
     void SetPublishing(bool on) override { mbPublishing = on; }
+    /// For side B: both sides of a channel have the same senders.
+    void ShareSendersOf(VFlexRayChannelStatistics& sideA) { mCounts.mSenders = sideA.mCounts.mSenders; }
 
     /// Learns the channel's nodes and their frames from the databases.
     void Init(uint32_t statisticsNumber);
@@ -67,12 +69,6 @@ private:
         uint8_t mSides = 0;
     };
 
-    struct TSender
-    {
-        const VERudIva::IFrameOrPDU* mFrame = nullptr;
-        int32_t mNodeIndex = kNoNode;
-    };
-
     /// The counts that have a rate and a total.
     enum TCounted : uint8_t
     {
@@ -93,82 +89,98 @@ private:
         std::array<uint64_t, kCountedKinds> mPendingRates{};
         /// The node's records in the totals, or null.
         std::array<VFlexRayNodeStatistics*, kCountedKinds> mTotals{};
-    };
-
-    struct TNode
-    {
         int32_t mIndex = kNoNode;
-        TNodeCounts* mCounts = nullptr;
     };
 
-    /// A busload's frame counting, as its value last had it, and the load not yet in the value.
+    struct TSender
+    {
+        const VERudIva::IFrameOrPDU* mFrame = nullptr;
+        TNodeCounts* mNode = nullptr;
+    };
+    /// The entries of both sides for one slot lie in one cache line: the frame of side B usually follows that of
+    /// side A in the same slot.
+    struct alignas(32) TSenders
+    {
+        std::array<TSender, 2> mBySide;
+    };
+
+    /// The load of a static busload that its value has not yet taken.
     struct TPendingLoad
     {
-        static constexpr int64_t kNotCounting = -1;
+        static constexpr int16_t kNotCounting = -1;
 
-        bool IsCounting() const { return mCountedCycle != kNotCounting; }
-        void Add(uint64_t load, uint32_t cycle)
+        /// `countedCycle` is the cycle that counts into the window while the value counts frames at all.
+        void Add(uint64_t load, uint8_t cycle, int16_t countedCycle)
         {
-            if (cycle == mCountedCycle)
+            if (countedCycle == kNotCounting)
+                return;
+            if (cycle == countedCycle)
                 mWindow += load;
             mTotal += load;
         }
 
-        /// The cycle that counts into the window while the value counts frames.
-        int64_t mCountedCycle = kNotCounting;
         uint64_t mWindow = 0;
         uint64_t mTotal = 0;
     };
 
-    /// What a frame reads and writes, side by side. The values each keep these numbers in an object of their own,
-    /// several cache lines apart, and the statistics of many channel sides take turns frame by frame: counted here,
-    /// a frame touches a few lines instead of one or two in every value. The values take the counts before anything
-    /// else reaches them (cycle starts, status, seconds, resets, the stop), which is when they read them; only the
-    /// totals, which the host shows at any time, are counted in the values at once.
+    /// What a frame reads and writes, side by side in two cache lines. The values each keep these numbers in an
+    /// object of their own, and the statistics of many channel sides take turns frame by frame: counted here, a frame
+    /// touches a few lines instead of one or two in every value. The values take the counts before anything else
+    /// reaches them (cycle starts, status, seconds, resets, the stop), which is when they read them; only the totals,
+    /// which the host shows at any time, are counted in the values at once.
     struct alignas(64) TFrameCounts
     {
+        // What finds the sender.
         TReception mLastReception;
-        TNode mLastNode;
+        TNodeCounts* mLastNode = nullptr;
+        /// Side A's table; side B shares it.
+        std::vector<TSenders>* mSenders = &mSenderTable;
+        /// By slot, the database frame seen there last on each side, and its sender. It saves most frames the search.
+        std::vector<TSenders> mSenderTable;
+        uint8_t mSide = 0;
+        /// The key slot needs to see frames that are no sync frames.
+        bool mbKeySlotTakesEveryFrame = true;
+        /// The last static slot, for the dynamic busload.
+        int32_t mDynamicSegmentAfter = -1;
+
+        // What a frame counts.
         std::array<VFlexRayTotalStatistics*, kCountedKinds> mTotals{};
         TPendingLoad mStaticLoad;
         TPendingLoad mStaticLoadWithNullFrames;
-        TPendingLoad mDynamicLoad;
+        /// Both static busloads have it from the same place.
         int32_t mStaticSlotCount = -1;
-        int32_t mStaticSlotCountWithNullFrames = -1;
-        /// The last static slot, for the dynamic busload.
-        int32_t mDynamicSegmentAfter = -1;
-        /// The key slot needs to see frames that are no sync frames.
-        bool mbKeySlotTakesEveryFrame = true;
+        int16_t mStaticCycle = TPendingLoad::kNotCounting;
+        int16_t mStaticCycleWithNullFrames = TPendingLoad::kNotCounting;
     };
+    static_assert(sizeof(TFrameCounts) == 128);
 
     void ReadNodeNames();
     void ReadTriggeringNodes();
     void SplitNodeMaps();
 
-    const TNode& FindNode(const VIFrReceiveMsg& record)
+    TNodeCounts& FindNode(const VIFrReceiveMsg& record)
     {
         // The PDUs of a frame and the frame itself come in a row, and have the same sender.
         const TReception reception = {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
         if (reception != mCounts.mLastReception) [[unlikely]]
         {
             mCounts.mLastReception = reception;
-            mCounts.mLastNode = MakeNode(LookUpNodeIndex(record));
+            mCounts.mLastNode = &LookUpNode(record);
         }
-        return mCounts.mLastNode;
+        return *mCounts.mLastNode;
     }
 
     /// A node index out of range has no records in the values; it shares the last counts, which have none.
-    TNode MakeNode(int32_t index)
+    TNodeCounts& FindNodeCounts(int32_t index)
     {
-        const auto position = static_cast<size_t>(index);
-        return {index, &mNodeCounts[std::min(position, mNodeCounts.size() - 1)]};
+        return mNodeCounts[std::min(static_cast<size_t>(index), mNodeCounts.size() - 1)];
     }
 
     /// Counts into a rate and its total.
-    void Count(TCounted counted, uint64_t count, const TNode& node)
+    void Count(TCounted counted, uint64_t count, TNodeCounts& node)
     {
-        node.mCounts->mPendingRates[counted] += count;
-        mCounts.mTotals[counted]->Add(count, node.mCounts->mTotals[counted]);
+        node.mPendingRates[counted] += count;
+        mCounts.mTotals[counted]->Add(count, node.mTotals[counted]);
     }
 
     /// Before anything but a frame or PDU reaches the values.
@@ -176,7 +188,7 @@ private:
     /// After that: what the values decide for the frames to come.
     void LearnFromValues();
 
-    int32_t LookUpNodeIndex(const VIFrReceiveMsg& record);
+    TNodeCounts& LookUpNode(const VIFrReceiveMsg& record);
     int32_t FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const;
     void OnOtherEvent(const VGeneralEvent& event);
     void OnFrameEvent(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
@@ -205,8 +217,6 @@ private:
     std::unordered_map<uint32_t, uint32_t> mStaticNodes;
     std::array<std::unique_ptr<VFlexRayNetworkStatistics>, kStatisticValueCount> mValues;
     std::vector<std::string> mNodeNames;
-    /// By slot, the database frame seen there last. It saves most frames the search.
-    std::vector<TSender> mRecentSenders;
     /// By node index, and one more for a node without records.
     std::vector<TNodeCounts> mNodeCounts{1};
     uint32_t mStatisticsNumber = 0;

@@ -106,6 +106,8 @@ void VFlexRayStatisticsManager::InitMeasurement()
     {
         VFlexRayChannelStatistics& statistics = *mObjects.emplace_back(CreateChannelStatistics(number));
         mView[number - 1] = &statistics;
+        if (number == StatisticsNumberOfSideB(AppChannelOfStatistics(number)))
+            statistics.ShareSendersOf(*mObjects[number - 2]);
         statistics.SetPublishing(mbUpdateSystemVariables);
         statistics.Start();
     }
