@@ -133,6 +133,8 @@ private:
     /// Merges the frame into its record and gives it its final flags; the PDUs are still to be cut. Only for the
     /// extraction's own file, where it is inline so that what it finds stays in registers.
     [[gnu::always_inline]] inline TExtraction Extract(VIFrReceiveMsg& msg);
+    /// For a frame that the database does not know: makes its record, with the hold made exclusive.
+    [[gnu::cold]] int32_t AddTrafficRecord(VDbCacheLock::VGuard& guard, const VIFrReceiveMsg& msg);
     /// Clears the pending flag of a PDU that is to be sent; false for one that is not.
     bool TakeIfWanted(TDbCachePduRef& pdu) const
     {

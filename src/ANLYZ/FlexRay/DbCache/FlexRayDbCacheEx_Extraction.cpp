@@ -17,7 +17,8 @@ class VPduCutter
 public:
     VPduCutter(const VIFrReceiveMsg& frame, std::span<const TDbCachePduRef> pdus, bool ignoreUpdateBits)
         : mFrame(frame), mData(frame.GetValidData()), mFlags((frame.mFlags & ~kFrRawFrame) | kFrPDU),
-          mSlot(frame.mMessageId), mbHasOnePdu(pdus.size() == 1), mbIgnoreUpdateBits(ignoreUpdateBits)
+          mFlagsWithoutUpdate(mFlags & ~kUpdateFlags), mSlot(frame.mMessageId), mbHasOnePdu(pdus.size() == 1),
+          mbIgnoreUpdateBits(ignoreUpdateBits)
     {
     }
 
@@ -31,7 +32,7 @@ public:
         const uint32_t offset = layout.mOffset;
         size_t length = layout.mLength;
         const uint32_t updateFlags = GetUpdateFlags(layout);
-        WriteHeader(layout, (mFlags & ~kUpdateFlags) | updateFlags, pdu);
+        WriteHeader(layout, mFlagsWithoutUpdate | updateFlags, pdu);
         if ((updateFlags & kFrPduUpdateBit) == 0 && !mbIgnoreUpdateBits)
             return false;
 
@@ -81,6 +82,7 @@ private:
     const VIFrReceiveMsg& mFrame;
     std::span<const uint8_t> mData;
     uint32_t mFlags;
+    uint32_t mFlagsWithoutUpdate;
     uint16_t mSlot;
     bool mbHasOnePdu;
     bool mbIgnoreUpdateBits;
@@ -152,10 +154,7 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     auto guard = mLock.HoldUpgradable();
     int32_t index = mTables.FindFrameIndexInRange(appChannel, GetSide(msg.GetSides()), slot, cycle);
     if (index == VDbCacheTables::kNoRecord) [[unlikely]]
-    {
-        guard.Upgrade();
-        index = mTables.AddTrafficRecord(msg.mAppChannel, msg.GetSides(), msg.mMessageId);
-    }
+        index = AddTrafficRecord(guard, msg);
 
     mLastExtraction.Set(appChannel, msg.GetSides(), slot, cycle, index);
     TDbCacheFrameRecord& record = mTables.GetFrame(index);
@@ -171,6 +170,12 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     mCurrentCycles.Set(appChannel, cycle);
     mTables.PrefetchAfter(msg);
     return extraction;
+}
+
+int32_t VFlexRayDbCacheEx::AddTrafficRecord(VDbCacheLock::VGuard& guard, const VIFrReceiveMsg& msg)
+{
+    guard.Upgrade();
+    return mTables.AddTrafficRecord(msg.mAppChannel, msg.GetSides(), msg.mMessageId);
 }
 
 const VERudIva::IFrameOrPDU* VFlexRayDbCacheEx::MergeFrame(VIFrReceiveMsg& msg)
