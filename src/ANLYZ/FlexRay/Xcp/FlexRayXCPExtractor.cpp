@@ -72,6 +72,7 @@ void VFlexRayXCPExtractor::Clear()
 {
     VXcpOnFlxFactory::Instance().Clear();
     mTables.clear();
+    mChannelsWithPlaces = 0;
     mDescriptors.clear();
 }
 
@@ -95,6 +96,11 @@ void VFlexRayXCPExtractor::ReadFibex()
             if (AddEntries(mTables[appChannel - 1], *pdu, *descriptor) || descriptor->GetChannel())
                 mDescriptors.push_back(std::exchange(descriptor, std::make_shared<VFlexRayXCPDescriptor>()));
         }
+    }
+    for (int32_t channel = 0; channel < std::min<int32_t>(std::ssize(mTables), kChannelBits); ++channel)
+    {
+        if (!mTables[channel].empty())
+            mChannelsWithPlaces |= uint64_t{1} << channel;
     }
 }
 

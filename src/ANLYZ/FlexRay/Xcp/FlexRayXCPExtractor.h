@@ -27,6 +27,9 @@ public:
     /// without XCP, which every frame asks about.
     VFlexRayXCPDescriptor* GetDescriptor(int32_t slot, int32_t cycle, int32_t channelMask, int32_t appChannel) const
     {
+        // Most channels carry no XCP; a bit tells them so without a look at their tables.
+        if (appChannel >= 1 && appChannel <= kChannelBits && (mChannelsWithPlaces >> (appChannel - 1) & 1) == 0)
+            return nullptr;
         if (appChannel < 1 || appChannel > std::ssize(mTables) || mTables[appChannel - 1].empty())
             return nullptr;
         return FindDescriptor(mTables[appChannel - 1], slot, cycle, channelMask);
@@ -66,7 +69,11 @@ private:
     /// False when the PDU has no frame, or earlier PDUs hold all of its places.
     static bool AddEntries(TTable& table, const VERudIva::IFlexRayPDU& pdu, VFlexRayXCPDescriptor& descriptor);
 
+    static constexpr int32_t kChannelBits = 64;
+
     std::vector<TTable> mTables; ///< by application channel - 1
+    /// By application channel - 1, those up to `kChannelBits` whose table is not empty.
+    uint64_t mChannelsWithPlaces = 0;
     IFrXCPPduSink* mStreamer = nullptr;
     std::vector<std::shared_ptr<VFlexRayXCPDescriptor>> mDescriptors;
 };

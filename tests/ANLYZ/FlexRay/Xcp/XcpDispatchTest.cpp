@@ -78,6 +78,19 @@ TEST_F(XcpDispatchTest, FindsADescriptorBySlotSideAndCycle)
     EXPECT_FALSE(Extractor().IsXCPPDU(40, 0, 1, 1));
 }
 
+TEST_F(XcpDispatchTest, EveryChannelFindsItsDescriptorsAndOnlyAsLongAsTheDatabaseHasThem)
+{
+    App().SetChannelCount(8);
+    Load({{.mName = "F", .mSlots = {{40}}, .mPdus = {{"X"}}}}, {XcpPdu("X", 3000)}, {2, 8});
+    for (const auto& [channel, id] :
+         {std::pair{0, 0u}, {1, 0u}, {2, 3000u}, {3, 0u}, {7, 0u}, {8, 3000u}, {9, 0u}, {65, 0u}})
+        EXPECT_EQ(PduAt(40, 0, 1, channel), id) << channel;
+
+    Load({{.mName = "F", .mSlots = {{40}}, .mPdus = {{"X"}}}}, {XcpPdu("X", 3000)}, {1});
+    for (const auto& [channel, id] : {std::pair{1, 3000u}, {2, 0u}, {8, 0u}})
+        EXPECT_EQ(PduAt(40, 0, 1, channel), id) << channel;
+}
+
 TEST_F(XcpDispatchTest, APduWithoutAPlaceLendsItsChannelToNoOther)
 {
     Load({{.mName = "F", .mSlots = {{40}}, .mPdus = {{"First"}, {"Displaced"}}},
