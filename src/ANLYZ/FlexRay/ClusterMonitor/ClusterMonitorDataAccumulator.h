@@ -110,12 +110,13 @@ private:
     uint32_t BuildFromDatabase();
     void CountEvent(const VFrEventBase& event);
     void CountCycleStart(uint32_t cycle);
-    void CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame);
+    // The way of a frame is inline in `CountEvent`, so that it saves registers once.
+    [[gnu::always_inline]] void CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame);
     void CountCyclesUpTo(uint32_t cycle, int64_t timeNS);
     /// The place of the key's counters; zero counters are made for a new key.
     uint32_t EnterRecord(FlexRaySlotKey key);
     ClusterMonitorSlotCounters& GetCounters(FlexRaySlotKey key);
-    void CountInRecords(const VIFrReceiveMsg& frame, int64_t time);
+    [[gnu::always_inline]] void CountInRecords(const VIFrReceiveMsg& frame, int64_t time);
     void CountInTotals(const VIFrReceiveMsg& frame, int64_t time);
     void CloseWindow();
     bool IsCountedBySide(FlexRaySlotKey key) const;
