@@ -208,10 +208,10 @@ uint32_t VFlexRayClusterMonitorDataAccumulator::EnterRecord(FlexRaySlotKey key)
 
 inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(FlexRaySlotKey key)
 {
-    const size_t side = key.GetSlotId() * 2 + (key.GetChannelMask() == kChannelMaskB ? 1 : 0);
-    if (side >= mState.mRecentRecords.size())
-        mState.mRecentRecords.resize(side + 1);
-    TRecentRecord& recent = mState.mRecentRecords[side];
+    const size_t slotSide = key.GetSlotId() * 2 + (key.GetChannelMask() == kChannelMaskB ? 1 : 0);
+    if (slotSide >= mState.mRecentRecords.size())
+        mState.mRecentRecords.resize(slotSide + 1);
+    TRecentRecord& recent = mState.mRecentRecords[slotSide];
     if (recent.mKey != key)
         recent = {key, EnterRecord(key)};
     return mState.mCounters[recent.mPlace];

@@ -27,8 +27,8 @@ struct ClusterMonitorSlotCounters
 /// interface reads it.
 ///
 /// Each frame goes to the monitor of its channel, so the channels' monitors take turns and none stays in the
-/// processor's cache from one of its frames to the next. What every frame needs therefore starts on a cache line of
-/// its own and fills as few lines as it can.
+/// processor's first-level cache from one of its frames to the next. What every frame needs therefore starts on a
+/// cache line of its own and fills as few lines as it can.
 class alignas(64) VFlexRayClusterMonitorDataAccumulator final : public IEventProcessor<VFrEventBase>,
                                                                 public KviNet::IFlexRayClusterMonitorDataAccumulator
 {
