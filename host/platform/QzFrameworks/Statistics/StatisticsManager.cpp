@@ -2,12 +2,7 @@
 
 #include "QzUtils/Immortal.h"
 
-namespace
-{
-/// Null until the first reset is put off. Never destroyed, so that a resetter can still leave it while the process
-/// ends.
-std::vector<VDelayedStatisticsResetter*>* sPendingResetters = nullptr;
-} // namespace
+std::vector<VDelayedStatisticsResetter*>* VDelayedStatisticsResetter::sPendingResetters = nullptr;
 
 VDelayedStatisticsResetter::~VDelayedStatisticsResetter()
 {
@@ -22,10 +17,8 @@ void VDelayedStatisticsResetter::ResetAllStatisticsAfterCurrentEvent()
     sPendingResetters->push_back(this);
 }
 
-void VDelayedStatisticsResetter::RunPendingResets()
+void VDelayedStatisticsResetter::RunResets()
 {
-    if (!sPendingResetters)
-        return;
     while (!sPendingResetters->empty())
     {
         IResettableStatisticsManager& manager = sPendingResetters->back()->mManager;

@@ -59,10 +59,20 @@ public:
 
     void ResetAllStatisticsAfterCurrentEvent();
 
-    /// The application calls this after each event.
-    static void RunPendingResets();
+    /// The application calls this after each event. Inline, as the test is all that nearly every event needs.
+    static void RunPendingResets()
+    {
+        if (sPendingResetters && !sPendingResetters->empty()) [[unlikely]]
+            RunResets();
+    }
 
 private:
+    static void RunResets();
+
+    /// Null until the first reset is put off. Never destroyed, so that a resetter can still leave it while the process
+    /// ends.
+    static std::vector<VDelayedStatisticsResetter*>* sPendingResetters;
+
     IResettableStatisticsManager& mManager;
 };
 
