@@ -81,34 +81,32 @@ private:
     class VLastExtraction
     {
     public:
-        void Set(uint16_t appChannel, uint32_t channelMask, uint32_t slot, uint32_t cycle, int32_t index)
+        /// The place is kept as the frame gives it, so that the extraction only stores what it has in registers.
+        void Set(uint16_t appChannel, uint8_t channelMask, uint16_t slot, uint8_t cycle, int32_t index)
         {
-            // A frame without a side has a record, but the lookups find none.
-            mChannel = channelMask != 0 ? ChannelOf(appChannel, channelMask) : kNoChannel;
-            mPlace = PlaceOf(slot, cycle);
+            mAppChannel = appChannel;
+            mChannelMask = channelMask;
+            mSlot = slot;
+            mCycle = cycle;
             mIndex = index;
         }
 
         /// kNoRecord when the place is another.
         int32_t Find(uint16_t appChannel, uint32_t channelMask, uint32_t slot, uint32_t cycle) const
         {
-            return mChannel == ChannelOf(appChannel, channelMask) && mPlace == PlaceOf(slot, cycle)
+            // A frame without a side has a record, but the lookups find none.
+            return appChannel == mAppChannel && channelMask == mChannelMask && slot == mSlot && cycle == mCycle &&
+                           channelMask != 0
                        ? mIndex
                        : VDbCacheTables::kNoRecord;
         }
 
     private:
-        static uint64_t ChannelOf(uint16_t appChannel, uint32_t channelMask)
-        {
-            return uint64_t{appChannel} << 32 | channelMask;
-        }
-        static uint64_t PlaceOf(uint32_t slot, uint32_t cycle) { return uint64_t{slot} << 32 | cycle; }
-
-        /// No application channel is as large.
-        static constexpr uint64_t kNoChannel = ~uint64_t{0};
-
-        uint64_t mChannel = kNoChannel;
-        uint64_t mPlace = 0;
+        /// No application channel is 0.
+        uint16_t mAppChannel = 0;
+        uint8_t mChannelMask = 0;
+        uint8_t mCycle = 0;
+        uint16_t mSlot = 0;
         int32_t mIndex = VDbCacheTables::kNoRecord;
     };
 
@@ -133,8 +131,8 @@ private:
     /// Merges the frame into its record and gives it its final flags; the PDUs are still to be cut. Only for the
     /// extraction's own file, where it is inline so that what it finds stays in registers.
     [[gnu::always_inline]] inline TExtraction Extract(VIFrReceiveMsg& msg);
-    /// For a frame that the database does not know: makes its record, with the hold made exclusive.
-    [[gnu::cold]] int32_t AddTrafficRecord(VDbCacheLock::VGuard& guard, const VIFrReceiveMsg& msg);
+    /// For a frame that the database does not know: makes its record. Only under an exclusive hold.
+    [[gnu::cold]] int32_t AddTrafficRecord(const VIFrReceiveMsg& msg);
     /// Clears the pending flag of a PDU that is to be sent; false for one that is not.
     bool TakeIfWanted(TDbCachePduRef& pdu) const
     {

@@ -154,7 +154,10 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     auto guard = mLock.HoldUpgradable();
     int32_t index = mTables.FindFrameIndexInRange(appChannel, GetSide(msg.GetSides()), slot, cycle);
     if (index == VDbCacheTables::kNoRecord) [[unlikely]]
-        index = AddTrafficRecord(guard, msg);
+    {
+        guard.Upgrade();
+        index = AddTrafficRecord(msg);
+    }
 
     mLastExtraction.Set(appChannel, msg.GetSides(), slot, cycle, index);
     TDbCacheFrameRecord& record = mTables.GetFrame(index);
@@ -172,9 +175,8 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     return extraction;
 }
 
-int32_t VFlexRayDbCacheEx::AddTrafficRecord(VDbCacheLock::VGuard& guard, const VIFrReceiveMsg& msg)
+int32_t VFlexRayDbCacheEx::AddTrafficRecord(const VIFrReceiveMsg& msg)
 {
-    guard.Upgrade();
     return mTables.AddTrafficRecord(msg.mAppChannel, msg.GetSides(), msg.mMessageId);
 }
 
