@@ -7,7 +7,40 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
+
+/// The records of large tables are read from memory, a cache line at a time. A record that starts on a line spans no
+/// more lines than its size needs.
+inline constexpr size_t kCacheLineBytes = 64;
+
+/// Gives every block of elements a cache line of its own start.
+template <typename T>
+struct TLineAlignedAllocator
+{
+    using value_type = T;
+
+    TLineAlignedAllocator() = default;
+    template <typename U>
+    TLineAlignedAllocator(const TLineAlignedAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(size_t count)
+    {
+        return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t{kCacheLineBytes}));
+    }
+    void deallocate(T* elements, size_t count) noexcept
+    {
+        ::operator delete(elements, count * sizeof(T), std::align_val_t{kCacheLineBytes});
+    }
+
+    template <typename U>
+    bool operator==(const TLineAlignedAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
 
 /// Most payloads are so short that a call of memcpy would cost more than the copy, and most PDUs are one to two words
 /// long. The last block of a copy may overlap the one before it.
@@ -71,11 +104,13 @@ struct TDbCachePduRef : TDbCachePduLayout
     VIFrReceiveMsg* mEventData = nullptr;
 };
 
+using TDbCachePduList = std::vector<TDbCachePduRef, TLineAlignedAllocator<TDbCachePduRef>>;
+
 /// The fields that every received frame needs. They lie next to the header of the merged record.
 struct TDbCacheFrameState
 {
-    /// In the order of the PDU records.
-    std::vector<TDbCachePduRef> mPdus{};
+    /// In the order of the PDU records. The refs of a frame with up to four PDUs lie on two cache lines.
+    TDbCachePduList mPdus{};
     /// The cycles in which `mPackedTiming` holds.
     NDbCache::VCycleSet mTimedCycles{};
     /// Base cycle and repetition, as in a packed id.
@@ -85,7 +120,9 @@ struct TDbCacheFrameState
     bool mbLastMergeHadNoFrame = false;
 };
 
-struct TDbCacheFrameRecord : TDbCacheFrameState, TDbCacheRecord
+/// Starts on a cache line, so that the state, the header of the merged record and up to 64 bytes of its payload lie on
+/// three lines.
+struct alignas(kCacheLineBytes) TDbCacheFrameRecord : TDbCacheFrameState, TDbCacheRecord
 {
     /// In the flags of the merged record: one side is still to be heard in this cycle.
     static constexpr uint32_t kSideOutstanding = 1u << 7;

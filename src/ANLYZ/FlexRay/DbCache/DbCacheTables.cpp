@@ -4,6 +4,7 @@
 #include "QzUtils/Units.h"
 
 #include <limits>
+#include <span>
 
 using namespace NDbCache;
 using namespace VERudIva;
@@ -36,7 +37,7 @@ TDbCachePduLayout MakeLayout(const TPduPlacement& placement, int32_t pduIndex)
 }
 
 /// PDUs of the same id share their position.
-void NumberPdus(std::vector<TDbCachePduRef>& pdus, std::vector<uint16_t>& scratchIds)
+void NumberPdus(TDbCachePduList& pdus, std::vector<uint16_t>& scratchIds)
 {
     scratchIds.clear();
     for (const TDbCachePduRef& pdu : pdus)
@@ -175,9 +176,10 @@ void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
     }
     if (const int32_t index = slots[next + 1][cycle]; index != kNoRecord)
     {
-        for (const TDbCachePduRef& pdu : mFrames[index].mPdus)
-            __builtin_prefetch(&pdu.mEventData);
-        __builtin_prefetch(mFrames[index].mPdus.data());
+        // The list starts on a line.
+        const std::span<const std::byte> refs = std::as_bytes(std::span(mFrames[index].mPdus));
+        for (size_t line = 0; line < refs.size(); line += kCacheLineBytes)
+            __builtin_prefetch(&refs[line]);
     }
     if (const int32_t index = slots[next][cycle]; index != kNoRecord)
     {
@@ -270,7 +272,7 @@ void VDbCacheTables::AddPlacement(TChannelTables& channel, const TPduPlacement& 
                    {repetition != 0 ? baseCycle % repetition : baseCycle, repetition});
 
     // The PDU records are made in order, so appending keeps the list sorted.
-    std::vector<TDbCachePduRef>& pdus = mFrames[frameIndex].mPdus;
+    TDbCachePduList& pdus = mFrames[frameIndex].mPdus;
     pdus.reserve(frame.GetPlacements().size());
     if (pdus.empty() || pdus.back().mPduRecordIndex != pduIndex)
         pdus.push_back({MakeLayout(placement, pduIndex)});
