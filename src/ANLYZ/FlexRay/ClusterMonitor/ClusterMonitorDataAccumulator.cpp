@@ -206,14 +206,20 @@ uint32_t VFlexRayClusterMonitorDataAccumulator::EnterRecord(FlexRaySlotKey key)
     return record->second;
 }
 
-inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(FlexRaySlotKey key)
+inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(uint32_t packedId, uint32_t side)
 {
-    const size_t slotSide = key.GetSlotId() * 2 + (key.GetChannelMask() == kChannelMaskB ? 1 : 0);
+    const uint32_t slot = PackedFrameId::GetSlot(packedId);
+    // A place for each slot that a key can hold.
+    const size_t slotSide = FlexRaySlotKey(slot, 0, 0, side).GetSlotId() * 2 + (side == kChannelMaskB ? 1 : 0);
     if (slotSide >= mState.mRecentRecords.size())
         mState.mRecentRecords.resize(slotSide + 1);
     TRecentRecord& recent = mState.mRecentRecords[slotSide];
-    if (recent.mKey != key)
-        recent = {key, EnterRecord(key)};
+    if (recent.mPackedId != packedId)
+    {
+        const FlexRaySlotKey key(slot, PackedFrameId::GetBaseCycle(packedId), PackedFrameId::GetRepetition(packedId),
+                                 side);
+        recent = {packedId, EnterRecord(key)};
+    }
     return mState.mCounters[recent.mPlace];
 }
 
@@ -227,8 +233,7 @@ inline void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrRece
     const uint32_t lastSide = isOnBothSides ? kChannelMaskB : frame.GetSides();
     for (uint32_t side = isOnBothSides ? kChannelMaskA : lastSide; side <= lastSide; ++side)
     {
-        ClusterMonitorSlotCounters& counters = GetCounters(FlexRaySlotKey(
-            PackedFrameId::GetSlot(id), PackedFrameId::GetBaseCycle(id), PackedFrameId::GetRepetition(id), side));
+        ClusterMonitorSlotCounters& counters = GetCounters(id, side);
         counters.mLastCycle = frame.mCycle;
         ++counters.mFramesInCurrentWindow;
         counters.mLastReceptionTime = time;

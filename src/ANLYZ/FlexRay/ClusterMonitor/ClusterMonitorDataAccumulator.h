@@ -72,8 +72,9 @@ private:
 
     struct TRecentRecord
     {
-        /// No record has this key, whose unused bits are set.
-        FlexRaySlotKey mKey{~0u};
+        /// The frame's identifier from the database cache; no identifier has the highest bit set. With the side, it
+        /// gives the record's key, which needs to be made only when the identifier is another.
+        uint32_t mPackedId = ~0u;
         /// In `mCounters`.
         uint32_t mPlace = 0;
     };
@@ -115,7 +116,8 @@ private:
     void CountCyclesUpTo(uint32_t cycle, int64_t timeNS);
     /// The place of the key's counters; zero counters are made for a new key.
     uint32_t EnterRecord(FlexRaySlotKey key);
-    ClusterMonitorSlotCounters& GetCounters(FlexRaySlotKey key);
+    /// `side` is A or B.
+    ClusterMonitorSlotCounters& GetCounters(uint32_t packedId, uint32_t side);
     [[gnu::always_inline]] void CountInRecords(const VIFrReceiveMsg& frame, int64_t time);
     void CountInTotals(const VIFrReceiveMsg& frame, int64_t time);
     void CloseWindow();
