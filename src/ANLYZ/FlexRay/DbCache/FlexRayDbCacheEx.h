@@ -141,8 +141,9 @@ private:
         pdu.mbPending = false;
         return true;
     }
-    void SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame);
-    void SendPdusLeftByXcp(const VRuntimeNode& node, VIFrReceiveMsg& frame);
+    /// `next` is the node that the frame goes to afterwards; its PDUs go the same way.
+    void SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame);
+    void SendPdusLeftByXcp(VRuntimeNode& next, VIFrReceiveMsg& frame);
     bool IsWanted(const VIFrReceiveMsg& pdu) const
     {
         return pdu.HasFlag(kFrPduUpdateBit) || IsPduDispatchOn(pdu.mAppChannel);

@@ -17,14 +17,16 @@ void VFlexRayDbCacheEx::DispatchOnline(const VRuntimeNode& node, VGeneralEvent* 
     // Otherwise the real-time part delivers the PDUs.
     static const bool sExtractOnline = VGetPrivateProfileIntA("FlexRay", "NoRTPDUDispatching", gRelamoIniPath) != 0;
 
+    VRuntimeNode& next = node.GetSuccessor(event->GetEventType());
     if (VIFrReceiveMsg& msg = GetMsg(event); sExtractOnline && !msg.IsPDU())
-        SendPdus(node, msg);
-    node.DispatchNext(event);
+        SendPdus(next, msg);
+    next.MainDispatcher(event);
 }
 
 void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event)
 {
     VIFrReceiveMsg& msg = GetMsg(event);
+    VRuntimeNode& next = node.GetSuccessor(event->GetEventType());
     if (msg.HasFlag(kFrNoFrame))
     {
         mCurrentCycles.Set(msg.mAppChannel, msg.mCycle);
@@ -36,13 +38,13 @@ void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent*
     }
     else if (!msg.HasFlag(kFrXcpConsumed))
     {
-        SendPdus(node, msg);
+        SendPdus(next, msg);
     }
     else if (!mbReaderExtractsPdus)
     {
-        SendPdusLeftByXcp(node, msg);
+        SendPdusLeftByXcp(next, msg);
     }
-    node.DispatchNext(event);
+    next.MainDispatcher(event);
 }
 
 bool VFlexRayDbCacheEx::TakeLoggedPdu(const VIFrReceiveMsg& pdu)

@@ -187,7 +187,7 @@ const VERudIva::IFrameOrPDU* VFlexRayDbCacheEx::MergeFrame(VIFrReceiveMsg& msg)
     return extraction.mDbFrame;
 }
 
-void VFlexRayDbCacheEx::SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame)
+void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame)
 {
     const TExtraction extraction = Extract(frame);
     if (extraction.mPdus.empty())
@@ -198,7 +198,7 @@ void VFlexRayDbCacheEx::SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame
 
     // Nothing but its own event reads the event data of a PDU, so each PDU can go as soon as it is cut. None stays
     // pending.
-    VPduEvents events(node.GetSuccessor(frame.mType));
+    VPduEvents events(next);
     for (TDbCachePduRef& pdu : extraction.mPdus)
     {
         VIFrReceiveMsg& event = *pdu.mEventData;
@@ -208,13 +208,13 @@ void VFlexRayDbCacheEx::SendPdus(const VRuntimeNode& node, VIFrReceiveMsg& frame
     }
 }
 
-void VFlexRayDbCacheEx::SendPdusLeftByXcp(const VRuntimeNode& node, VIFrReceiveMsg& frame)
+void VFlexRayDbCacheEx::SendPdusLeftByXcp(VRuntimeNode& next, VIFrReceiveMsg& frame)
 {
     // A frame has no carrier, so the field is free to name the wanted PDUs, a bit for each position.
     uint32_t wanted = frame.mCarrierSlot;
     const TExtraction extraction = Extract(frame);
     CutAll(frame, extraction.mPdus, extraction.mbIgnoreUpdateBits);
-    VPduEvents events(node.GetSuccessor(frame.mType));
+    VPduEvents events(next);
     for (TDbCachePduRef& pdu : extraction.mPdus)
     {
         if (pdu.mPosition >= static_cast<uint32_t>(std::bit_width(wanted)) || (wanted >> pdu.mPosition & 1) == 0)
