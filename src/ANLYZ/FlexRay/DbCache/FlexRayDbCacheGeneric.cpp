@@ -34,16 +34,16 @@ constexpr uint32_t MakePackedId(int32_t slot, uint32_t baseCycle, uint32_t repet
 
 constexpr uint32_t kInvalidPackedId = MakePackedId(0, 0, 1, kSideA);
 
-/// What VFlexRayDbCacheGeneric::Instance last found; null until it runs again after a switch of caches.
+/// What VFlexRayDbCacheGeneric::Instance last found; null until it runs again after a switch of caches, and before the
+/// start-up.
 std::atomic<IFlexRayDbCache*> sCacheInUse = nullptr;
 } // namespace
 
 IFlexRayDbCache& GetFlexRayDbCacheInstance()
 {
     // Every monitor asks for the cache with every frame, so the answer is kept until the host switches caches. Before
-    // the start-up the whole way is taken, so that each of its checks reports as it always did.
-    IFlexRayDbCache* cache = sCacheInUse.load(std::memory_order_acquire);
-    if (cache && gbFlexRayDllInitialized) [[likely]]
+    // the start-up none is kept, so that the whole way is taken and each of its checks reports as it always did.
+    if (IFlexRayDbCache* cache = sCacheInUse.load(std::memory_order_acquire)) [[likely]]
         return *cache;
     return VFlexRayDbCacheGeneric::Instance();
 }
@@ -60,7 +60,9 @@ IFlexRayDbCache& VFlexRayDbCacheGeneric::Instance()
     VFlexRayDbCacheGeneric& generic = RawInstance();
     IFlexRayDbCache& cache =
         generic.IsGeneric() ? static_cast<IFlexRayDbCache&>(generic) : VFlexRayDbCacheEx::Instance();
-    sCacheInUse.store(&cache, std::memory_order_release);
+    // The start-up is never undone, so an answer kept after it stays good.
+    if (gbFlexRayDllInitialized)
+        sCacheInUse.store(&cache, std::memory_order_release);
     return cache;
 }
 
