@@ -104,7 +104,16 @@ void CutAll(const VIFrReceiveMsg& frame, std::span<TDbCachePduRef> pdus, bool ig
 class VPduEvents
 {
 public:
-    explicit VPduEvents(VRuntimeNode& successor) : mSuccessor(successor) {}
+    explicit VPduEvents(VRuntimeNode& successor) : mSuccessor(successor)
+    {
+        // A start-up that has run stays done, so the check of the event's constructor finds nothing now or later, and
+        // the event need not wait for the first PDU.
+        if (gbFlexRayDllInitialized) [[likely]]
+        {
+            mEvent.emplace(nullptr, &mData);
+            mbReady = true;
+        }
+    }
 
     void Send(VIFrReceiveMsg& pdu)
     {
@@ -118,8 +127,8 @@ public:
     }
 
 private:
-    /// Checks the start-up as the constructor of each event would. The event is built with the first PDU only: a frame
-    /// that sends none checks the start-up no more than before.
+    /// Before the start-up: checks it as the constructor of each event would. The event is built with the first PDU
+    /// only: a frame that sends none checks the start-up no more than before.
     void Prepare(VIFrReceiveMsg& pdu)
     {
         if (mEvent)
@@ -150,6 +159,7 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     const uint8_t cycle = msg.mCycle;
     if (!mTables.IsPlace(appChannel, slot, cycle))
         return {};
+    mCurrentCycles.Set(appChannel, cycle);
 
     auto guard = mLock.HoldUpgradable();
     int32_t index = mTables.FindFrameIndexInRange(appChannel, GetSide(msg.GetSides()), slot, cycle);
@@ -170,7 +180,6 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     record.Merge(msg, flags);
     // Only now: a wide read of the header would have to wait for this narrow write.
     msg.mFlags = flags;
-    mCurrentCycles.Set(appChannel, cycle);
     mTables.PrefetchAfter(msg);
     return extraction;
 }
