@@ -99,23 +99,13 @@ void CutAll(const VIFrReceiveMsg& frame, std::span<TDbCachePduRef> pdus, bool ig
     }
 }
 
-/// Sends PDU events to one node. One event object serves them all: each would be built at the same place on the stack
-/// and live only for its call, so only its record and its analysis data need to be new.
+/// Sends PDU events. One event object serves them all: each would be built at the same place on the stack and live only
+/// for its call, so only its record and its analysis data need to be new. The node comes with each PDU: a member would
+/// be read again after every call.
 class VPduEvents
 {
 public:
-    explicit VPduEvents(VRuntimeNode& successor) : mSuccessor(successor)
-    {
-        // A start-up that has run stays done, so the check of the event's constructor finds nothing now or later, and
-        // the event need not wait for the first PDU.
-        if (gbFlexRayDllInitialized) [[likely]]
-        {
-            mEvent.emplace(nullptr, &mData);
-            mbReady = true;
-        }
-    }
-
-    void Send(VIFrReceiveMsg& pdu)
+    void Send(VRuntimeNode& successor, VIFrReceiveMsg& pdu)
     {
         mData = {};
         mData.mEventCounter = VAnlyzEventData::GetNextEventCounter();
@@ -123,12 +113,12 @@ public:
             mEvent->Rewrap(&pdu, &mData);
         else
             Prepare(pdu);
-        mSuccessor.MainDispatcher(&*mEvent);
+        successor.MainDispatcher(&*mEvent);
     }
 
 private:
-    /// Before the start-up: checks it as the constructor of each event would. The event is built with the first PDU
-    /// only: a frame that sends none checks the start-up no more than before.
+    /// Checks the start-up as the constructor of each event would. The event is built with the first PDU only: a frame
+    /// that sends none checks the start-up no more than before.
     void Prepare(VIFrReceiveMsg& pdu)
     {
         if (mEvent)
@@ -144,12 +134,43 @@ private:
         mbReady = gbFlexRayDllInitialized;
     }
 
-    VRuntimeNode& mSuccessor;
     VAnlyzEventData mData;
     std::optional<VFrReceiveMsg> mEvent;
     /// The event is built and the start-up has run.
     bool mbReady = false;
 };
+
+/// VPduEvents once the start-up has run: it stays done, so the check of the event's constructor finds nothing now or
+/// later, and the event need not wait for the first PDU.
+class VPduEventsAfterStartUp
+{
+public:
+    void Send(VRuntimeNode& successor, VIFrReceiveMsg& pdu)
+    {
+        mData = {};
+        mData.mEventCounter = VAnlyzEventData::GetNextEventCounter();
+        mEvent.Rewrap(&pdu, &mData);
+        successor.MainDispatcher(&mEvent);
+    }
+
+private:
+    VAnlyzEventData mData;
+    VFrReceiveMsg mEvent{nullptr, &mData};
+};
+
+/// Nothing but its own event reads the event data of a PDU, so each PDU can go as soon as it is cut. None stays
+/// pending.
+template <class TEvents>
+void CutAndSend(const VPduCutter& cutter, std::span<TDbCachePduRef> pdus, VRuntimeNode& successor, TEvents&& events)
+{
+    for (TDbCachePduRef& pdu : pdus)
+    {
+        VIFrReceiveMsg& event = *pdu.mEventData;
+        pdu.mbPending = false;
+        if (cutter.Cut(pdu, event))
+            events.Send(successor, event);
+    }
+}
 } // namespace
 
 VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
@@ -205,16 +226,9 @@ void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame)
     if (!cutter.HasPayload())
         return CutAll(frame, extraction.mPdus, extraction.mbIgnoreUpdateBits);
 
-    // Nothing but its own event reads the event data of a PDU, so each PDU can go as soon as it is cut. None stays
-    // pending.
-    VPduEvents events(next);
-    for (TDbCachePduRef& pdu : extraction.mPdus)
-    {
-        VIFrReceiveMsg& event = *pdu.mEventData;
-        pdu.mbPending = false;
-        if (cutter.Cut(pdu, event))
-            events.Send(event);
-    }
+    if (gbFlexRayDllInitialized) [[likely]]
+        return CutAndSend(cutter, extraction.mPdus, next, VPduEventsAfterStartUp());
+    CutAndSend(cutter, extraction.mPdus, next, VPduEvents());
 }
 
 void VFlexRayDbCacheEx::SendPdusLeftByXcp(VRuntimeNode& next, VIFrReceiveMsg& frame)
@@ -223,13 +237,13 @@ void VFlexRayDbCacheEx::SendPdusLeftByXcp(VRuntimeNode& next, VIFrReceiveMsg& fr
     uint32_t wanted = frame.mCarrierSlot;
     const TExtraction extraction = Extract(frame);
     CutAll(frame, extraction.mPdus, extraction.mbIgnoreUpdateBits);
-    VPduEvents events(next);
+    VPduEvents events;
     for (TDbCachePduRef& pdu : extraction.mPdus)
     {
         if (pdu.mPosition >= static_cast<uint32_t>(std::bit_width(wanted)) || (wanted >> pdu.mPosition & 1) == 0)
             continue;
         wanted &= ~(1u << pdu.mPosition);
         if (TakeIfWanted(pdu))
-            events.Send(*pdu.mEventData);
+            events.Send(next, *pdu.mEventData);
     }
 }
