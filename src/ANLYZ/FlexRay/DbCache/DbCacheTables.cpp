@@ -97,8 +97,7 @@ int32_t VDbCacheTables::AddTrafficRecord(uint16_t appChannel, uint8_t channelMas
     {
         if (side != GetSide(channelMask) && channelMask != kChannelMaskAB)
             continue;
-        TIndexesByCycle& indexes = mChannels[appChannel - 1].mSides[side].GetFrameIndexes(slot);
-        std::replace(indexes.begin(), indexes.end(), kNoRecord, frameIndex);
+        mChannels[appChannel - 1].mSides[side].Fill(slot, frameIndex);
     }
     return frameIndex;
 }
@@ -147,41 +146,58 @@ const IFrameOrPDU* VDbCacheTables::FindStaticSlotOwner(uint16_t appChannel, uint
     return nullptr;
 }
 
-VDbCacheTables::TIndexesByCycle& VDbCacheTables::TSideTables::GetFrameIndexes(uint32_t slot)
+void VDbCacheTables::TSideTables::Enter(uint32_t slot, VCycleSet cycles, int32_t frameIndex)
 {
-    if (slot > mFrameIndexes.size())
+    Grow(slot);
+    for (uint32_t cycle : cycles)
+        mFrameIndexes[cycle][slot - 1] = frameIndex;
+}
+
+void VDbCacheTables::TSideTables::Fill(uint32_t slot, int32_t frameIndex)
+{
+    Grow(slot);
+    for (std::vector<int32_t>& slots : mFrameIndexes)
     {
-        TIndexesByCycle empty;
-        empty.fill(kNoRecord);
-        mFrameIndexes.resize(slot, empty);
+        if (slots[slot - 1] == kNoRecord)
+            slots[slot - 1] = frameIndex;
     }
-    return mFrameIndexes[slot - 1];
+}
+
+void VDbCacheTables::TSideTables::Grow(uint32_t slot)
+{
+    const size_t size = mFrameIndexes.front().size();
+    if (slot <= size)
+        return;
+    // Slots that have no frame have no record. Doubling keeps the tables of slots entered one by one from growing on
+    // every slot.
+    const size_t grownSize = std::min<size_t>(std::max<size_t>(slot, 2 * size), kMaxSlotId);
+    for (std::vector<int32_t>& slots : mFrameIndexes)
+        slots.resize(grownSize, kNoRecord);
 }
 
 void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
 {
-    const auto& slots = mChannels[frame.mAppChannel - 1].mSides[GetSide(frame.GetSides())].mFrameIndexes;
+    const auto& slots = mChannels[frame.mAppChannel - 1].mSides[GetSide(frame.GetSides())].mFrameIndexes[frame.mCycle];
     const size_t next = frame.mMessageId;
-    const uint32_t cycle = frame.mCycle;
 
     // A place leads to its record, that to its PDU list and that to the PDU records. Each is asked for one slot
     // earlier than what it leads to.
     if (next + 3 >= slots.size())
         return;
-    __builtin_prefetch(&slots[next + 3][cycle]);
-    if (const int32_t index = slots[next + 2][cycle]; index != kNoRecord)
+    __builtin_prefetch(&slots[next + 3]);
+    if (const int32_t index = slots[next + 2]; index != kNoRecord)
     {
         __builtin_prefetch(&mFrames[index]);
         PrefetchStartOf(mFrames[index].mMerged);
     }
-    if (const int32_t index = slots[next + 1][cycle]; index != kNoRecord)
+    if (const int32_t index = slots[next + 1]; index != kNoRecord)
     {
         // The list starts on a line.
         const std::span<const std::byte> refs = std::as_bytes(std::span(mFrames[index].mPdus));
         for (size_t line = 0; line < refs.size(); line += kCacheLineBytes)
             __builtin_prefetch(&refs[line]);
     }
-    if (const int32_t index = slots[next][cycle]; index != kNoRecord)
+    if (const int32_t index = slots[next]; index != kNoRecord)
     {
         for (const TDbCachePduRef& pdu : mFrames[index].mPdus)
             PrefetchStartOf(*pdu.mEventData);
@@ -222,9 +238,7 @@ void VDbCacheTables::EnterFrame(TChannelTables& channel, int32_t frameIndex, uin
         TSideTables& tables = channel.mSides[side];
         if (slot <= tables.mStaticSlotOwners.size())
             tables.mStaticSlotOwners[slot - 1] = mFrames[frameIndex].mDbObject;
-        TIndexesByCycle& indexes = tables.GetFrameIndexes(slot);
-        for (uint32_t cycle : cycles)
-            indexes[cycle] = frameIndex;
+        tables.Enter(slot, cycles, frameIndex);
     }
 }
 

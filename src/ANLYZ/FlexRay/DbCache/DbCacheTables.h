@@ -44,15 +44,15 @@ public:
     {
         if (!IsPlace(appChannel, slot, cycle))
             return kNoRecord;
-        const auto& slots = mChannels[appChannel - 1].mSides[side].mFrameIndexes;
-        return slot <= slots.size() ? slots[slot - 1][cycle] : kNoRecord;
+        const auto& slots = mChannels[appChannel - 1].mSides[side].mFrameIndexes[cycle];
+        return slot <= slots.size() ? slots[slot - 1] : kNoRecord;
     }
 
     /// For the extraction, and only for a place that is in range.
     int32_t FindFrameIndexInRange(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
     {
-        const auto& slots = mChannels[appChannel - 1].mSides[side].mFrameIndexes;
-        return slot <= slots.size() ? slots[slot - 1][cycle] : kNoRecord;
+        const auto& slots = mChannels[appChannel - 1].mSides[side].mFrameIndexes[cycle];
+        return slot <= slots.size() ? slots[slot - 1] : kNoRecord;
     }
 
     /// Tables too large for the processor's caches make every step of an extraction wait for memory. Frames come in
@@ -96,14 +96,16 @@ public:
 private:
     static constexpr size_t kFrameRecordsThatStayCached = 1024;
 
-    using TIndexesByCycle = std::array<int32_t, kCycleCount>;
-
     struct TSideTables
     {
-        /// Grows up to the slot.
-        TIndexesByCycle& GetFrameIndexes(uint32_t slot);
+        /// Both grow the tables up to the slot. `Fill` enters the record in the cycles that have none.
+        void Enter(uint32_t slot, NDbCache::VCycleSet cycles, int32_t frameIndex);
+        void Fill(uint32_t slot, int32_t frameIndex);
+        /// Every cycle has the same slots.
+        void Grow(uint32_t slot);
 
-        std::vector<TIndexesByCycle> mFrameIndexes;                  ///< by slot - 1
+        /// By cycle, then slot - 1: the frames of one cycle come slot by slot, and their indexes lie side by side.
+        std::array<std::vector<int32_t>, kCycleCount> mFrameIndexes;
         std::vector<const VERudIva::IFrameOrPDU*> mStaticSlotOwners; ///< by slot - 1
     };
 
