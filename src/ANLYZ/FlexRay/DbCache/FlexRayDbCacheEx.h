@@ -128,8 +128,8 @@ private:
     const TDbCacheRecord* FindRecord(uint16_t appChannel, uint32_t channelMask, uint32_t id, uint32_t cycle) const;
     const TDbCacheRecord* FindRecordOfEvent(const VIFrReceiveMsg& msg) const;
 
-    /// Merges the frame into its record and gives it its final flags; the PDUs are still to be cut. Only for the
-    /// extraction's own file, where it is inline so that what it finds stays in registers.
+    /// Merges the frame into its record, gives it its final flags and cuts its PDUs. Only for the extraction's own
+    /// file, where it is inline so that what it finds stays in registers.
     [[gnu::always_inline]] inline TExtraction Extract(VIFrReceiveMsg& msg);
     /// For a frame that the database does not know: makes its record. Only under an exclusive hold.
     [[gnu::cold]] int32_t AddTrafficRecord(const VIFrReceiveMsg& msg);

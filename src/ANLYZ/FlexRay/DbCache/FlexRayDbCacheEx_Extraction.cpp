@@ -158,19 +158,6 @@ private:
     VFrReceiveMsg mEvent{nullptr, &mData};
 };
 
-/// Nothing but its own event reads the event data of a PDU, so each PDU can go as soon as it is cut. None stays
-/// pending.
-template <class TEvents>
-void CutAndSend(const VPduCutter& cutter, std::span<TDbCachePduRef> pdus, VRuntimeNode& successor, TEvents&& events)
-{
-    for (TDbCachePduRef& pdu : pdus)
-    {
-        VIFrReceiveMsg& event = *pdu.mEventData;
-        pdu.mbPending = false;
-        if (cutter.Cut(pdu, event))
-            events.Send(successor, event);
-    }
-}
 } // namespace
 
 VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
@@ -201,6 +188,8 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     record.Merge(msg, flags);
     // Only now: a wide read of the header would have to wait for this narrow write.
     msg.mFlags = flags;
+    // Under the hold, which admits one extraction at a time: every PDU is cut before the first one is sent.
+    CutAll(msg, extraction.mPdus, extraction.mbIgnoreUpdateBits);
     mTables.PrefetchAfter(msg);
     return extraction;
 }
@@ -212,33 +201,33 @@ int32_t VFlexRayDbCacheEx::AddTrafficRecord(const VIFrReceiveMsg& msg)
 
 const VERudIva::IFrameOrPDU* VFlexRayDbCacheEx::MergeFrame(VIFrReceiveMsg& msg)
 {
-    const TExtraction extraction = Extract(msg);
-    CutAll(msg, extraction.mPdus, extraction.mbIgnoreUpdateBits);
-    return extraction.mDbFrame;
+    return Extract(msg).mDbFrame;
 }
 
 void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame)
 {
-    const TExtraction extraction = Extract(frame);
-    if (extraction.mPdus.empty())
+    const std::span<TDbCachePduRef> pdus = Extract(frame).mPdus;
+    if (pdus.empty())
         return;
-    const VPduCutter cutter(frame, extraction.mPdus, extraction.mbIgnoreUpdateBits);
-    if (!cutter.HasPayload())
-        return CutAll(frame, extraction.mPdus, extraction.mbIgnoreUpdateBits);
-
+    const auto sendPending = [&](auto&& events)
+    {
+        for (TDbCachePduRef& pdu : pdus)
+        {
+            if (TakeIfWanted(pdu))
+                events.Send(next, *pdu.mEventData);
+        }
+    };
     if (gbFlexRayDllInitialized) [[likely]]
-        return CutAndSend(cutter, extraction.mPdus, next, VPduEventsAfterStartUp());
-    CutAndSend(cutter, extraction.mPdus, next, VPduEvents());
+        return sendPending(VPduEventsAfterStartUp());
+    sendPending(VPduEvents());
 }
 
 void VFlexRayDbCacheEx::SendPdusLeftByXcp(VRuntimeNode& next, VIFrReceiveMsg& frame)
 {
     // A frame has no carrier, so the field is free to name the wanted PDUs, a bit for each position.
     uint32_t wanted = frame.mCarrierSlot;
-    const TExtraction extraction = Extract(frame);
-    CutAll(frame, extraction.mPdus, extraction.mbIgnoreUpdateBits);
     VPduEvents events;
-    for (TDbCachePduRef& pdu : extraction.mPdus)
+    for (TDbCachePduRef& pdu : Extract(frame).mPdus)
     {
         if (pdu.mPosition >= static_cast<uint32_t>(std::bit_width(wanted)) || (wanted >> pdu.mPosition & 1) == 0)
             continue;

@@ -79,3 +79,30 @@ TEST_F(DbCacheThreadsTest, LookupsStayRightWhileOtherThreadsAddRecords)
         ASSERT_NE(cache.GetRecordObject(1, 2, slot, 0), nullptr);
     }
 }
+
+// In thread-safe mode a merge holds the cache against every other merge while it writes the records; the thread
+// sanitizer sees any write of the two that is not in turn.
+TEST_F(DbCacheThreadsTest, MergesOnTwoThreadsTakeTurns)
+{
+    Load({{.mName = "F", .mSlots = {{5}}, .mPdus = {{"P"}, {"Q", 64}}}},
+         {{.mName = "P", .mId = 2048, .mLength = 8}, {.mName = "Q", .mId = 2049, .mLength = 8}});
+    VFlexRayDbCacheEx& cache = VFlexRayDbCacheEx::Instance();
+    cache.SetThreadSafe(1);
+
+    std::latch start(2);
+    const auto run = [&](uint8_t fill)
+    {
+        return std::jthread(
+            [&, fill]
+            {
+                VIFrReceiveMsg frame = MakeFrameRecord({.mSlot = 5, .mData = std::vector<uint8_t>(16, fill)});
+                start.arrive_and_wait();
+                for (int i = 0; i < 20000; ++i)
+                    EXPECT_NE(cache.MergeFrame(frame), nullptr);
+            });
+    };
+    {
+        const std::jthread threads[] = {run(1), run(2)};
+    }
+    cache.SetThreadSafe(0);
+}

@@ -348,3 +348,50 @@ TEST_F(PduDispatchTest, EachPduEventChecksTheStartUpOnceAsItIsBuilt)
     EXPECT_EQ(three, (std::vector<size_t>{2, 1, 1, 0}));
     EXPECT_EQ(two, (std::vector<size_t>{2, 1, 0}));
 }
+
+namespace
+{
+/// Looks at the cache from inside the chain: at the first PDU of a frame in slot 5 it notes whether the PDU after it
+/// in the frame (20) is pending, and once it merges a second copy of the frame itself.
+class VPeekNode final : public VRNTransferbox
+{
+public:
+    explicit VPeekNode(int32_t nodeId) : VRNTransferbox(nodeId, "Peek") {}
+
+    void MainDispatcher(VGeneralEvent* event) override
+    {
+        const auto& msg = RecordOf<VIFrReceiveMsg>(*event);
+        if (msg.IsPDU() && msg.mMessageId == 30)
+        {
+            mbLaterPending = VFlexRayDbCacheEx::Instance().GetPduLayout(MakePduRecord(20, {.mSlot = 5}))->mbPending;
+            if (std::exchange(mbMergeOnce, false))
+            {
+                VIFrReceiveMsg other = PduDispatchTest::Three();
+                other.mData[4] = 9;
+                other.mData[5] = 9;
+                VFlexRayDbCacheEx::Instance().MergeFrame(other);
+            }
+        }
+        DispatchNext(event);
+    }
+
+    bool mbLaterPending = false;
+    bool mbMergeOnce = false;
+};
+} // namespace
+
+// Every PDU of a frame is cut before the first one goes, so a node behind the dispatcher sees the later ones pending;
+// a frame merged by that node replaces what is still to be sent.
+TEST_F(PduDispatchTest, LaterPdusAreCutBeforeTheFirstIsSent)
+{
+    LoadCluster();
+    mChain.Emplace<VFlexRayOfflineDispatchNode>(1);
+    auto& peek = mChain.Emplace<VPeekNode>(1);
+    mSink = &mChain.Emplace<VRecordingSink>();
+    mChain.Start();
+    EXPECT_EQ(Send(Three()), mAll);
+    EXPECT_TRUE(peek.mbLaterPending);
+
+    peek.mbMergeOnce = true;
+    EXPECT_EQ(Send(Three()), (Texts{"30: 1 2", "10: 3", "20: 9 9", "frame"}));
+}
