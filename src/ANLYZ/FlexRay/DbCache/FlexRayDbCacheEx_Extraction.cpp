@@ -88,15 +88,20 @@ private:
     bool mbIgnoreUpdateBits;
 };
 
-/// Writes the event data of the PDUs of a frame. Those that got bytes to be sent are pending afterwards.
-void CutAll(const VIFrReceiveMsg& frame, std::span<TDbCachePduRef> pdus, bool ignoreUpdateBits)
+/// Writes the event data of the PDUs of a frame. Those that got bytes to be sent are pending afterwards. Inline, so
+/// that the extraction of every frame spends no call on it.
+[[gnu::always_inline]] inline void CutAll(const VIFrReceiveMsg& frame, std::span<TDbCachePduRef> pdus,
+                                          bool ignoreUpdateBits)
 {
     const VPduCutter cutter(frame, pdus, ignoreUpdateBits);
-    for (TDbCachePduRef& pdu : pdus)
+    if (!cutter.HasPayload()) [[unlikely]]
     {
-        VIFrReceiveMsg& event = *pdu.mEventData;
-        pdu.mbPending = cutter.HasPayload() ? cutter.Cut(pdu, event) : cutter.WriteHeaderOnly(pdu, event);
+        for (TDbCachePduRef& pdu : pdus)
+            pdu.mbPending = cutter.WriteHeaderOnly(pdu, *pdu.mEventData);
+        return;
     }
+    for (TDbCachePduRef& pdu : pdus)
+        pdu.mbPending = cutter.Cut(pdu, *pdu.mEventData);
 }
 
 /// Sends PDU events. One event object serves them all: each would be built at the same place on the stack and live only
