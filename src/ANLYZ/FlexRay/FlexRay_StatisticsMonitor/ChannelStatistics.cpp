@@ -84,10 +84,15 @@ void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
         mNodeCounts[node].mIndex = static_cast<int32_t>(node);
     for (size_t counted = 0; counted < kCountedKinds; ++counted)
     {
+        auto& rate = ValueAs<VFlexRayRateStatistics>(kRates[counted]);
         auto& total = ValueAs<VFlexRayTotalStatistics>(kTotals[counted]);
+        mCounts.mRates[counted] = &rate;
         mCounts.mTotals[counted] = &total;
         for (size_t node = 0; node < mNodeNames.size(); ++node)
+        {
+            mNodeCounts[node].mRates[counted] = rate.FindNodeRecord(static_cast<int32_t>(node));
             mNodeCounts[node].mTotals[counted] = total.FindNodeRecord(static_cast<int32_t>(node));
+        }
     }
     mCounts.mLastReception = {};
     mCounts.mSide = statisticsNumber == StatisticsNumberOfSideA(mAppChannel) ? 0 : 1;
@@ -146,14 +151,12 @@ void VFlexRayChannelStatistics::Start()
 
 void VFlexRayChannelStatistics::Stop()
 {
-    HandCountsToValues();
     for (const auto& value : mValues)
         value->Stop();
 }
 
 void VFlexRayChannelStatistics::ResetValues()
 {
-    HandCountsToValues();
     for (const auto& value : mValues)
         value->Reset();
     LearnFromValues();
@@ -161,7 +164,6 @@ void VFlexRayChannelStatistics::ResetValues()
 
 void VFlexRayChannelStatistics::OnSecond(const EventSink& sink)
 {
-    HandCountsToValues();
     const int64_t nowNS = VThreadEnvironment::Current().GetCurrentTimeNS();
     for (const auto& value : mValues)
         value->OnSecond(nowNS);
@@ -176,33 +178,13 @@ void VFlexRayChannelStatistics::Publish(const EventSink& sink)
         value->WriteSystemVariables(sink);
 }
 
-void VFlexRayChannelStatistics::HandCountsToValues()
-{
-    for (size_t counted = 0; counted < kCountedKinds; ++counted)
-    {
-        auto& rate = ValueAs<VFlexRayRateStatistics>(kRates[counted]);
-        for (size_t node = 0; node < mNodeCounts.size(); ++node)
-        {
-            uint64_t& pending = mNodeCounts[node].mPendingRates[counted];
-            rate.Add(pending, rate.FindNodeRecord(static_cast<int32_t>(node)));
-            pending = 0;
-        }
-    }
-    for (const auto& [index, pending] :
-         {std::pair{kBusloadStatic, &mCounts.mStaticLoad}, {kBusloadStaticNF, &mCounts.mStaticLoadWithNullFrames}})
-    {
-        ValueAs<VFlexRayStatisticsBusload>(index).AddLoad(pending->mWindow, pending->mTotal);
-        *pending = {};
-    }
-}
-
 void VFlexRayChannelStatistics::LearnFromValues()
 {
-    // The cycles of the records fit.
+    // A cycle is one byte in every record, so it fits beside kNotCounting.
     const auto countedCycle = [this](StatisticIndex index)
     {
         const std::optional<uint32_t> cycle = ValueAs<VFlexRayStatisticsBusload>(index).GetCountedCycle();
-        return cycle ? static_cast<int16_t>(*cycle) : TPendingLoad::kNotCounting;
+        return cycle ? static_cast<int16_t>(*cycle) : kNotCounting;
     };
     mCounts.mStaticCycle = countedCycle(kBusloadStatic);
     mCounts.mStaticCycleWithNullFrames = countedCycle(kBusloadStaticNF);
@@ -245,14 +227,12 @@ void VFlexRayChannelStatistics::OnOtherEvent(const VGeneralEvent& event)
 {
     if (event.GetEventType() == kFlexRayStartCycleEvent)
     {
-        HandCountsToValues();
         Update<kOffsetCorrection, kRateCorrection, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic, kKeySlot>(
             event, kNoNode);
         LearnFromValues();
     }
     else if (event.GetEventType() == kFlexRayStatusEvent)
     {
-        HandCountsToValues();
         Update<kPocState, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic>(event, kNoNode);
         LearnFromValues();
     }
@@ -264,6 +244,13 @@ void VFlexRayChannelStatistics::OnFrameEvent(const VGeneralEvent& event, const V
         OnErroneousFrame(event, frame);
     else
         OnFrame(event, frame);
+}
+
+void VFlexRayChannelStatistics::CountStaticLoad(StatisticIndex index, uint64_t load, uint8_t cycle,
+                                                int16_t countedCycle)
+{
+    if (countedCycle != kNotCounting)
+        ValueAs<VFlexRayStatisticsBusload>(index).AddLoad(cycle == countedCycle ? load : 0, load);
 }
 
 void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
@@ -278,11 +265,11 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
     else
     {
         Count(kFrames, 1, node);
-        mCounts.mStaticLoad.Add(staticLoad, frame.mCycle, mCounts.mStaticCycle);
+        CountStaticLoad(kBusloadStatic, staticLoad, frame.mCycle, mCounts.mStaticCycle);
         if (frame.mMessageId > mCounts.mDynamicSegmentAfter)
             ValueAs<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic).CountFrame(frame);
     }
-    mCounts.mStaticLoadWithNullFrames.Add(staticLoad, frame.mCycle, mCounts.mStaticCycleWithNullFrames);
+    CountStaticLoad(kBusloadStaticNF, staticLoad, frame.mCycle, mCounts.mStaticCycleWithNullFrames);
     if (mCounts.mbKeySlotTakesEveryFrame || frame.HasFlag(kFrSync))
     {
         auto& keySlot = ValueAs<VFlexRayStatisticsKeySlot>(kKeySlot);

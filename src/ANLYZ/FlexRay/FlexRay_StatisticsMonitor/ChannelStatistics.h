@@ -82,11 +82,11 @@ private:
     static constexpr StatisticIndex kTotals[kCountedKinds] = {
         StatisticIndex::kFramesTotalCount, StatisticIndex::kNullFramesTotalCount, StatisticIndex::kPDUsTotalCount};
 
-    /// A node's share of what the frames and PDUs count, in one cache line.
+    /// Where a node's share of what the frames and PDUs count goes, in one cache line.
     struct alignas(64) TNodeCounts
     {
-        /// Not yet in the node's records of the rates.
-        std::array<uint64_t, kCountedKinds> mPendingRates{};
+        /// The node's records in the rates, or null.
+        std::array<VFlexRayNodeStatistics*, kCountedKinds> mRates{};
         /// The node's records in the totals, or null.
         std::array<VFlexRayNodeStatistics*, kCountedKinds> mTotals{};
         int32_t mIndex = kNoNode;
@@ -104,30 +104,12 @@ private:
         std::array<TSender, 2> mBySide;
     };
 
-    /// The load of a static busload that its value has not yet taken.
-    struct TPendingLoad
-    {
-        static constexpr int16_t kNotCounting = -1;
+    /// The cycle of a static busload while it counts no frames.
+    static constexpr int16_t kNotCounting = -1;
 
-        /// `countedCycle` is the cycle that counts into the window while the value counts frames at all.
-        void Add(uint64_t load, uint8_t cycle, int16_t countedCycle)
-        {
-            if (countedCycle == kNotCounting)
-                return;
-            if (cycle == countedCycle)
-                mWindow += load;
-            mTotal += load;
-        }
-
-        uint64_t mWindow = 0;
-        uint64_t mTotal = 0;
-    };
-
-    /// What a frame reads and writes, side by side in two cache lines. The values each keep these numbers in an
-    /// object of their own, and the statistics of many channel sides take turns frame by frame: counted here, a frame
-    /// touches a few lines instead of one or two in every value. The values take the counts before anything else
-    /// reaches them (cycle starts, status, seconds, resets, the stop), which is when they read them; only the totals,
-    /// which the host shows at any time, are counted in the values at once.
+    /// What a frame reads, side by side in two cache lines, so that the statistics of many channel sides, which take
+    /// turns frame by frame, find what leads to the values without a line of each value. The host reads the values
+    /// at any time, so every frame and PDU is counted in them at once.
     struct alignas(64) TFrameCounts
     {
         // What finds the sender.
@@ -144,13 +126,13 @@ private:
         int32_t mDynamicSegmentAfter = -1;
 
         // What a frame counts.
+        std::array<VFlexRayRateStatistics*, kCountedKinds> mRates{};
         std::array<VFlexRayTotalStatistics*, kCountedKinds> mTotals{};
-        TPendingLoad mStaticLoad;
-        TPendingLoad mStaticLoadWithNullFrames;
         /// Both static busloads have it from the same place.
         int32_t mStaticSlotCount = -1;
-        int16_t mStaticCycle = TPendingLoad::kNotCounting;
-        int16_t mStaticCycleWithNullFrames = TPendingLoad::kNotCounting;
+        /// The cycles that the static busloads count into their windows, as their values decide it.
+        int16_t mStaticCycle = kNotCounting;
+        int16_t mStaticCycleWithNullFrames = kNotCounting;
     };
     static_assert(sizeof(TFrameCounts) == 128);
 
@@ -177,15 +159,16 @@ private:
     }
 
     /// Counts into a rate and its total.
-    void Count(TCounted counted, uint64_t count, TNodeCounts& node)
+    void Count(TCounted counted, uint64_t count, const TNodeCounts& node)
     {
-        node.mPendingRates[counted] += count;
+        mCounts.mRates[counted]->Add(count, node.mRates[counted]);
         mCounts.mTotals[counted]->Add(count, node.mTotals[counted]);
     }
 
-    /// Before anything but a frame or PDU reaches the values.
-    void HandCountsToValues();
-    /// After that: what the values decide for the frames to come.
+    /// What Update does with a frame for a static busload that counts in `countedCycle`.
+    void CountStaticLoad(StatisticIndex index, uint64_t load, uint8_t cycle, int16_t countedCycle);
+
+    /// After anything but a frame or PDU reached the values: what they decide for the frames to come.
     void LearnFromValues();
 
     TNodeCounts& LookUpNode(const VIFrReceiveMsg& record);

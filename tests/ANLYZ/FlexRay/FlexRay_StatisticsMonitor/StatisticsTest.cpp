@@ -460,3 +460,22 @@ TEST_F(StatisticsTest, AUseAfterTheDestructionIsReportedAndGetsAFreshManager)
     EXPECT_EQ(Manager().GetChannelStatistics(1), nullptr);
     EXPECT_EQ(TakeAssertions(), Texts{"!sDestructed"});
 }
+
+// The host reads the values' records at any time, the interval counts among them.
+TEST_F(StatisticsTest, IntervalCountsAreUpToDateBetweenCycleStarts)
+{
+    Start();
+    Send(MakePocStateRecord(kNormalActive));
+    Send(MakeStartCycleRecord(0));
+    SendFrames(3, {.mSlot = 1});
+    SendFrames(1, {.mSlot = 2, .mFlags = kFrNullFrame});
+    Send(MakePduRecord(2048, {.mSlot = 1}));
+
+    EXPECT_EQ(Value(kFramesPerSecond).mIntervalCount, 3u);
+    EXPECT_EQ(Value(kFramesPerSecond).mNodeRecords[kBrake]->mIntervalCount, 3u);
+    EXPECT_EQ(Value(kNullFramesPerSecond).mIntervalCount, 1u);
+    EXPECT_EQ(Value(kPDUsPerSecond).mIntervalCount, 1u);
+    EXPECT_EQ(Value(kPDUsPerSecond).mNodeRecords[kBrake]->mIntervalCount, 1u);
+    EXPECT_EQ(Value(kBusloadStatic).mIntervalCount, 3u);
+    EXPECT_EQ(Value(kBusloadStaticNF).mIntervalCount, 4u);
+}
