@@ -82,16 +82,21 @@ void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
     mNodeCounts.assign(mNodeNames.size() + 1, {});
     for (size_t node = 0; node < mNodeCounts.size(); ++node)
         mNodeCounts[node].mIndex = static_cast<int32_t>(node);
+    const auto recordOf = [this](const VFlexRayNetworkStatistics& value, size_t node)
+    {
+        VFlexRayNodeStatistics* record = value.FindNodeRecord(static_cast<int32_t>(node));
+        return record ? record : &mNoRecord;
+    };
     for (size_t counted = 0; counted < kCountedKinds; ++counted)
     {
         auto& rate = ValueAs<VFlexRayRateStatistics>(kRates[counted]);
         auto& total = ValueAs<VFlexRayTotalStatistics>(kTotals[counted]);
         mCounts.mRates[counted] = &rate;
         mCounts.mTotals[counted] = &total;
-        for (size_t node = 0; node < mNodeNames.size(); ++node)
+        for (size_t node = 0; node < mNodeCounts.size(); ++node)
         {
-            mNodeCounts[node].mRates[counted] = rate.FindNodeRecord(static_cast<int32_t>(node));
-            mNodeCounts[node].mTotals[counted] = total.FindNodeRecord(static_cast<int32_t>(node));
+            mNodeCounts[node].mRates[counted] = recordOf(rate, node);
+            mNodeCounts[node].mTotals[counted] = recordOf(total, node);
         }
     }
     mCounts.mLastReception = {};

@@ -85,9 +85,8 @@ private:
     /// Where a node's share of what the frames and PDUs count goes, in one cache line.
     struct alignas(64) TNodeCounts
     {
-        /// The node's records in the rates, or null.
+        /// The node's records in the rates and the totals, or mNoRecord.
         std::array<VFlexRayNodeStatistics*, kCountedKinds> mRates{};
-        /// The node's records in the totals, or null.
         std::array<VFlexRayNodeStatistics*, kCountedKinds> mTotals{};
         int32_t mIndex = kNoNode;
     };
@@ -161,8 +160,8 @@ private:
     /// Counts into a rate and its total.
     void Count(TCounted counted, uint64_t count, const TNodeCounts& node)
     {
-        mCounts.mRates[counted]->Add(count, node.mRates[counted]);
-        mCounts.mTotals[counted]->Add(count, node.mTotals[counted]);
+        mCounts.mRates[counted]->Add(count, *node.mRates[counted]);
+        mCounts.mTotals[counted]->Add(count, *node.mTotals[counted]);
     }
 
     /// What Update does with a frame for a static busload that counts in `countedCycle`.
@@ -202,6 +201,8 @@ private:
     std::vector<std::string> mNodeNames;
     /// By node index, and one more for a node without records.
     std::vector<TNodeCounts> mNodeCounts{1};
+    /// Takes the share of a node without records, and no one reads it: so every frame and PDU counts without a test.
+    VFlexRayNodeStatistics mNoRecord;
     uint32_t mStatisticsNumber = 0;
     uint16_t mAppChannel = 0;
     bool mbPublishing = true;

@@ -29,6 +29,12 @@ public:
             node->mIntervalCount += count;
         mIntervalCount += count;
     }
+    /// For a record that is sure to be there; it need not be one of this value's.
+    void Add(uint64_t count, VFlexRayNodeStatistics& node)
+    {
+        node.mIntervalCount += count;
+        mIntervalCount += count;
+    }
 
 private:
     Counting mCounting;
@@ -57,6 +63,12 @@ public:
     {
         if (node)
             AddTo(node->mCurrent, count);
+        AddTo(mCurrent, count);
+    }
+    /// For a record that is sure to be there; it need not be one of this value's.
+    void Add(uint64_t count, VFlexRayNodeStatistics& node)
+    {
+        AddTo(node.mCurrent, count);
         AddTo(mCurrent, count);
     }
 
