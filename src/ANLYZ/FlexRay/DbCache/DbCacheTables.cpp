@@ -188,12 +188,16 @@ void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
     if (const int32_t index = slots[next + 2]; index != kNoRecord)
     {
         __builtin_prefetch(&mFrames[index]);
-        PrefetchStartOf(mFrames[index].mMerged);
+        __builtin_prefetch(&mFrames[index].mMerged);
     }
     if (const int32_t index = slots[next + 1]; index != kNoRecord)
     {
+        // A frame mostly brings as many bytes as the last one of its slot, and an empty one writes no payload.
+        const TDbCacheFrameRecord& record = mFrames[index];
+        if (record.mMerged.mByteCount != 0)
+            __builtin_prefetch(record.mMerged.mData);
         // The list starts on a line.
-        const std::span<const std::byte> refs = std::as_bytes(std::span(mFrames[index].mPdus));
+        const std::span<const std::byte> refs = std::as_bytes(std::span(record.mPdus));
         for (size_t line = 0; line < refs.size(); line += kCacheLineBytes)
             __builtin_prefetch(&refs[line]);
     }
