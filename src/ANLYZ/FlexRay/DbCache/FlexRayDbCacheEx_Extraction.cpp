@@ -172,9 +172,10 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     const uint8_t cycle = msg.mCycle;
     if (!mTables.IsPlace(appChannel, slot, cycle))
         return {};
-    mCurrentCycles.Set(appChannel, cycle);
 
     auto guard = mLock.HoldUpgradable();
+    // Under the hold, so that the cycle is the one of the frame extracted last.
+    mCurrentCycles.Set(appChannel, cycle);
     int32_t index = mTables.FindFrameIndexInRange(appChannel, GetSide(msg.GetSides()), slot, cycle);
     if (index == VDbCacheTables::kNoRecord) [[unlikely]]
     {
