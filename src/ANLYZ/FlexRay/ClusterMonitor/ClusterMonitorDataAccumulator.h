@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ANLYZ/FlexRay/CacheLine.h"
 #include "ANLYZ/FlexRay/ClusterMonitor/CriticalSection.h"
 #include "ANLYZ/FlexRay/Events/FrEventBase.h"
 #include "ANLYZ/FlexRay/FlexRaySlotKey.h"
@@ -29,8 +30,9 @@ struct ClusterMonitorSlotCounters
 /// Each frame goes to the monitor of its channel, so the channels' monitors take turns and none stays in the
 /// processor's first-level cache from one of its frames to the next. What every frame needs therefore starts on a
 /// cache line of its own and fills as few lines as it can.
-class alignas(64) VFlexRayClusterMonitorDataAccumulator final : public IEventProcessor<VFrEventBase>,
-                                                                public KviNet::IFlexRayClusterMonitorDataAccumulator
+class alignas(kCacheLineBytes) VFlexRayClusterMonitorDataAccumulator final
+    : public IEventProcessor<VFrEventBase>,
+      public KviNet::IFlexRayClusterMonitorDataAccumulator
 {
 public:
     VFlexRayClusterMonitorDataAccumulator();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ANLYZ/FlexRay/CacheLine.h"
 #include "ANLYZ/FlexRay/DbCache/DbCacheCommon.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCacheEx.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
@@ -9,10 +10,6 @@
 #include <memory>
 #include <new>
 #include <type_traits>
-
-/// The records of large tables are read from memory, a cache line at a time. A record that starts on a line spans no
-/// more lines than its size needs.
-inline constexpr size_t kCacheLineBytes = 64;
 
 /// Gives every block of elements a cache line of its own start.
 template <typename T>

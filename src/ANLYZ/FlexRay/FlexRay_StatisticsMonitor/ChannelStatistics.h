@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ANLYZ/FlexRay/CacheLine.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/FlexRayStatisticsData.h"
 #include "QzFrameworks/Events/VGeneralEvent.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
@@ -83,7 +84,7 @@ private:
         StatisticIndex::kFramesTotalCount, StatisticIndex::kNullFramesTotalCount, StatisticIndex::kPDUsTotalCount};
 
     /// Where a node's share of what the frames and PDUs count goes, in one cache line.
-    struct alignas(64) TNodeCounts
+    struct alignas(kCacheLineBytes) TNodeCounts
     {
         /// The node's records in the rates and the totals, or mNoRecord.
         std::array<VFlexRayNodeStatistics*, kCountedKinds> mRates{};
@@ -109,7 +110,7 @@ private:
     /// What a frame reads, side by side in two cache lines, so that the statistics of many channel sides, which take
     /// turns frame by frame, find what leads to the values without a line of each value. The host reads the values
     /// at any time, so every frame and PDU is counted in them at once.
-    struct alignas(64) TFrameCounts
+    struct alignas(kCacheLineBytes) TFrameCounts
     {
         // What finds the sender.
         TReception mLastReception;
@@ -133,7 +134,7 @@ private:
         int16_t mStaticCycle = kNotCounting;
         int16_t mStaticCycleWithNullFrames = kNotCounting;
     };
-    static_assert(sizeof(TFrameCounts) == 128);
+    static_assert(sizeof(TFrameCounts) == 2 * kCacheLineBytes);
 
     void ReadNodeNames();
     void ReadTriggeringNodes();
