@@ -243,12 +243,13 @@ void VFlexRayChannelStatistics::OnOtherEvent(const VGeneralEvent& event)
     }
 }
 
+template <Totals totals>
 void VFlexRayChannelStatistics::OnFrameEvent(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {
     if (frame.HasFlag(kFrError))
         OnErroneousFrame(event, frame);
     else
-        OnFrame(event, frame);
+        OnFrame<totals>(event, frame);
 }
 
 void VFlexRayChannelStatistics::CountStaticLoad(StatisticIndex index, uint64_t load, uint8_t cycle,
@@ -258,6 +259,7 @@ void VFlexRayChannelStatistics::CountStaticLoad(StatisticIndex index, uint64_t l
         ValueAs<VFlexRayStatisticsBusload>(index).AddLoad(cycle == countedCycle ? load : 0, load);
 }
 
+template <Totals totals>
 void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {
     TNodeCounts& node = FindNode(frame);
@@ -265,11 +267,11 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
     const uint64_t staticLoad = VFlexRayStatisticsBusloadStatic::GetLoad(frame, mCounts.mStaticSlotCount);
     if (frame.HasFlag(kFrNullFrame))
     {
-        Count(kNullFrames, 1, node);
+        Count<totals>(kNullFrames, 1, node);
     }
     else
     {
-        Count(kFrames, 1, node);
+        Count<totals>(kFrames, 1, node);
         CountStaticLoad(kBusloadStatic, staticLoad, frame.mCycle, mCounts.mStaticCycle);
         if (frame.mMessageId > mCounts.mDynamicSegmentAfter)
             ValueAs<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic).CountFrame(frame);
@@ -286,6 +288,10 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
     if (PDUUtils::IsPDUStreamingAvailable(kFlexRayBusType))
         Update<kPDUsPerSecond, kPDUsTotalCount>(event, nodeIndex);
 }
+
+template void VFlexRayChannelStatistics::OnFrameEvent<Totals::kMayBeMissing>(const VGeneralEvent&,
+                                                                             const VIFrReceiveMsg&);
+template void VFlexRayChannelStatistics::OnFrameEvent<Totals::kStarted>(const VGeneralEvent&, const VIFrReceiveMsg&);
 
 void VFlexRayChannelStatistics::OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {

@@ -17,6 +17,15 @@ class IFrameOrPDU;
 
 namespace NFLEXRAY::NStatisticsMonitor
 {
+/// What is known of the totals when a frame or PDU is counted.
+enum class Totals : bool
+{
+    /// They may not be numbers yet: the first count sets them.
+    kMayBeMissing,
+    /// The values are started, so the totals and their node records are numbers, and a count need not test them.
+    kStarted,
+};
+
 /// The statistic values of one side of one application channel.
 class VFlexRayChannelStatistics final : public KviNet::FlexRayCallbacks::IFlexRayChannelStatistics
 {
@@ -45,15 +54,16 @@ public:
 
         const auto& record = RecordOf<VIFrReceiveMsg>(event);
         if (record.mAppChannel == mAppChannel)
-            OnFrameOrPdu(event, record);
+            OnFrameOrPdu<Totals::kMayBeMissing>(event, record);
     }
     /// For a frame or PDU of this side's application channel.
+    template <Totals totals>
     void OnFrameOrPdu(const VGeneralEvent& event, const VIFrReceiveMsg& record)
     {
         if (!record.IsPDU())
-            OnFrameEvent(event, record);
+            OnFrameEvent<totals>(event, record);
         else if (!record.HasFlag(kFrError))
-            Count(kPdus, record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(record));
+            Count<totals>(kPdus, record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(record));
     }
     void OnSecond(const EventSink& sink);
     void Publish(const EventSink& sink);
@@ -159,10 +169,14 @@ private:
     }
 
     /// Counts into a rate and its total.
+    template <Totals totals>
     void Count(TCounted counted, uint64_t count, const TNodeCounts& node)
     {
         mCounts.mRates[counted]->Add(count, *node.mRates[counted]);
-        mCounts.mTotals[counted]->Add(count, *node.mTotals[counted]);
+        if constexpr (totals == Totals::kStarted)
+            mCounts.mTotals[counted]->AddToNumbers(count, *node.mTotals[counted]);
+        else
+            mCounts.mTotals[counted]->Add(count, *node.mTotals[counted]);
     }
 
     /// What Update does with a frame for a static busload that counts in `countedCycle`.
@@ -174,7 +188,9 @@ private:
     TNodeCounts& LookUpNode(const VIFrReceiveMsg& record);
     int32_t FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const;
     void OnOtherEvent(const VGeneralEvent& event);
+    template <Totals totals>
     void OnFrameEvent(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
+    template <Totals totals>
     void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
     void OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
 

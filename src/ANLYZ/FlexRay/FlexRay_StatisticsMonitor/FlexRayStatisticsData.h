@@ -71,6 +71,12 @@ public:
         AddTo(node.mCurrent, count);
         AddTo(mCurrent, count);
     }
+    /// As Add, once the value is started: its own totals and those of its node records are numbers from then on.
+    void AddToNumbers(uint64_t count, VFlexRayNodeStatistics& node)
+    {
+        node.mCurrent += static_cast<double>(count);
+        mCurrent += static_cast<double>(count);
+    }
 
 private:
     static void AddTo(double& total, uint64_t count)

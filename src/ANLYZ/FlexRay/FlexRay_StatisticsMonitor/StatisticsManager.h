@@ -80,10 +80,11 @@ private:
             statistics->OnEvent(event);
     }
 
+    /// While the manager is active, its statistics are started: a reset zeroes their totals then.
     void PassFrameTo(uint32_t statisticsNumber, const VGeneralEvent& event, const VIFrReceiveMsg& record)
     {
         if (VFlexRayChannelStatistics* statistics = Find(statisticsNumber))
-            statistics->OnFrameOrPdu(event, record);
+            statistics->OnFrameOrPdu<Totals::kStarted>(event, record);
     }
 
     void PassToBothSides(const VGeneralEvent& event);
