@@ -131,6 +131,26 @@ TEST_F(StatisticsTest, FramesCountUnderTheirSideAndTheirSingleSender)
     EXPECT_EQ(Manager().GetChannelStatistics(1)->GetValue(kNone), nullptr);
 }
 
+TEST_F(StatisticsTest, StatisticsThatAreNotStartedMakeTheirTotalsNumbersWithTheFirstCount)
+{
+    // Without a start the totals are missing; a count makes a number of them and of the sender's share, even a count
+    // of 0.
+    const auto statistics = CreateChannelStatistics(StatisticsNumberOfSideA(1));
+    VIFrReceiveMsg frame = MakeFrameRecord({.mSlot = 1});
+    VIFrReceiveMsg stale = MakePduRecord(2048, {.mSlot = 1});
+    stale.SetFlag(kFrPduUpdateBit, false);
+    for (VIFrReceiveMsg* record : {&stale, &frame, &frame})
+        statistics->OnEvent(VFrReceiveMsg(record, nullptr));
+
+    for (const auto& [index, brake] : {std::pair{kFramesTotalCount, 2}, {kPDUsTotalCount, 0}})
+    {
+        const auto& value = *statistics->GetValue(index);
+        EXPECT_EQ(value.mCurrent, brake) << static_cast<int>(index);
+        EXPECT_EQ(value.mNodeRecords.at(kBrake)->mCurrent, brake) << static_cast<int>(index);
+        EXPECT_TRUE(std::isnan(value.mNodeRecords.at(kEngine)->mCurrent)) << static_cast<int>(index);
+    }
+}
+
 TEST_F(StatisticsTest, AnErroneousFrameCountsUnderItsOneClassOnly)
 {
     Start();
