@@ -18,12 +18,10 @@ public:
     void Update(const VGeneralEvent& event, int32_t nodeIndex) override;
     /// The cycle whose frames count into the window, while frames are counted at all.
     std::optional<uint32_t> GetCountedCycle() const { return mbCountingEnabled ? mLastCycle : std::nullopt; }
-    /// Takes the load of frames that were counted for this value, as Update counts it.
-    void AddLoad(uint64_t windowLoad, uint64_t totalLoad)
-    {
-        mIntervalCount += windowLoad;
-        mTotalLoad += totalLoad;
-    }
+    /// Take the load of frames that were counted for this value, as Update counts it. The window's share is read at
+    /// any time; the total only when a cycle is counted.
+    void AddWindowLoad(uint64_t load) { mIntervalCount += load; }
+    void AddTotalLoad(uint64_t load) { mTotalLoad += load; }
     int32_t GetStaticSlotCount() const { return mStaticSlotCount; }
     /// What Update does with a frame.
     void CountFrame(const VIFrReceiveMsg& frame);

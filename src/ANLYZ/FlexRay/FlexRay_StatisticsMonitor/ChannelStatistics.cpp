@@ -14,6 +14,8 @@
 #include "QzFrameworks/Timers/ThreadEnvironment.h"
 #include "VERudIvaUtils/DbLibUtils.h"
 
+#include <utility>
+
 namespace NFLEXRAY::NStatisticsMonitor
 {
 using enum StatisticIndex;
@@ -44,11 +46,14 @@ uint32_t StaticKey(uint32_t slot, uint32_t channelMask, uint32_t appChannel)
 
 VFlexRayChannelStatistics::VFlexRayChannelStatistics()
 {
+    mCounts.mSenders = &mSenderTable;
     for (uint32_t index = 0; index < kStatisticValueCount; ++index)
     {
         mValues[index] = CreateStatisticValue(StatisticIndex{index});
         mView[index] = mValues[index].get();
     }
+    mCounts.mStaticBusloads = {&ValueAs<VFlexRayStatisticsBusload>(kBusloadStatic),
+                               &ValueAs<VFlexRayStatisticsBusload>(kBusloadStaticNF)};
     mValueCount = mView.size();
     mValueArray = mView.data();
     mNodeNameList = &mNodeNames;
@@ -87,6 +92,7 @@ void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
         VFlexRayNodeStatistics* record = value.FindNodeRecord(static_cast<int32_t>(node));
         return record ? record : &mNoRecord;
     };
+    mCounts.mStaticTotalLoads = {};
     for (size_t counted = 0; counted < kCountedKinds; ++counted)
     {
         auto& rate = ValueAs<VFlexRayRateStatistics>(kRates[counted]);
@@ -162,6 +168,7 @@ void VFlexRayChannelStatistics::Stop()
 
 void VFlexRayChannelStatistics::ResetValues()
 {
+    HandOverStaticTotalLoads();
     for (const auto& value : mValues)
         value->Reset();
     LearnFromValues();
@@ -191,8 +198,7 @@ void VFlexRayChannelStatistics::LearnFromValues()
         const std::optional<uint32_t> cycle = ValueAs<VFlexRayStatisticsBusload>(index).GetCountedCycle();
         return cycle ? static_cast<int16_t>(*cycle) : kNotCounting;
     };
-    mCounts.mStaticCycle = countedCycle(kBusloadStatic);
-    mCounts.mStaticCycleWithNullFrames = countedCycle(kBusloadStaticNF);
+    mCounts.mStaticCycles = {countedCycle(kBusloadStatic), countedCycle(kBusloadStaticNF)};
     mCounts.mStaticSlotCount = ValueAs<VFlexRayStatisticsBusload>(kBusloadStatic).GetStaticSlotCount();
     mCounts.mDynamicSegmentAfter = ValueAs<VFlexRayStatisticsBusload>(kBusloadDynamic).GetStaticSlotCount();
     mCounts.mbKeySlotTakesEveryFrame = ValueAs<VFlexRayStatisticsKeySlot>(kKeySlot).TakesEveryFrame();
@@ -232,12 +238,14 @@ void VFlexRayChannelStatistics::OnOtherEvent(const VGeneralEvent& event)
 {
     if (event.GetEventType() == kFlexRayStartCycleEvent)
     {
+        HandOverStaticTotalLoads();
         Update<kOffsetCorrection, kRateCorrection, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic, kKeySlot>(
             event, kNoNode);
         LearnFromValues();
     }
     else if (event.GetEventType() == kFlexRayStatusEvent)
     {
+        HandOverStaticTotalLoads();
         Update<kPocState, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic>(event, kNoNode);
         LearnFromValues();
     }
@@ -252,11 +260,19 @@ void VFlexRayChannelStatistics::OnFrameEvent(const VGeneralEvent& event, const V
         OnFrame<totals>(event, frame);
 }
 
-void VFlexRayChannelStatistics::CountStaticLoad(StatisticIndex index, uint64_t load, uint8_t cycle,
-                                                int16_t countedCycle)
+void VFlexRayChannelStatistics::CountStaticLoad(TStaticBusload busload, uint64_t load, uint8_t cycle)
 {
-    if (countedCycle != kNotCounting)
-        ValueAs<VFlexRayStatisticsBusload>(index).AddLoad(cycle == countedCycle ? load : 0, load);
+    const int16_t countedCycle = mCounts.mStaticCycles[busload];
+    if (countedCycle == kNotCounting)
+        return;
+    mCounts.mStaticBusloads[busload]->AddWindowLoad(cycle == countedCycle ? load : 0);
+    mCounts.mStaticTotalLoads[busload] += load;
+}
+
+void VFlexRayChannelStatistics::HandOverStaticTotalLoads()
+{
+    for (size_t busload = 0; busload < kStaticBusloads; ++busload)
+        mCounts.mStaticBusloads[busload]->AddTotalLoad(std::exchange(mCounts.mStaticTotalLoads[busload], 0));
 }
 
 template <Totals totals>
@@ -272,11 +288,11 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
     else
     {
         Count<totals>(kFrames, 1, node);
-        CountStaticLoad(kBusloadStatic, staticLoad, frame.mCycle, mCounts.mStaticCycle);
+        CountStaticLoad(kWithoutNullFrames, staticLoad, frame.mCycle);
         if (frame.mMessageId > mCounts.mDynamicSegmentAfter)
             ValueAs<VFlexRayStatisticsBusloadDynamic>(kBusloadDynamic).CountFrame(frame);
     }
-    CountStaticLoad(kBusloadStaticNF, staticLoad, frame.mCycle, mCounts.mStaticCycleWithNullFrames);
+    CountStaticLoad(kWithNullFrames, staticLoad, frame.mCycle);
     if (mCounts.mbKeySlotTakesEveryFrame || frame.HasFlag(kFrSync))
     {
         auto& keySlot = ValueAs<VFlexRayStatisticsKeySlot>(kKeySlot);

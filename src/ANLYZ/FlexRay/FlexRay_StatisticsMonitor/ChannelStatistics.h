@@ -17,6 +17,8 @@ class IFrameOrPDU;
 
 namespace NFLEXRAY::NStatisticsMonitor
 {
+class VFlexRayStatisticsBusload;
+
 /// What is known of the totals when a frame or PDU is counted.
 enum class Totals : bool
 {
@@ -117,18 +119,25 @@ private:
     /// The cycle of a static busload while it counts no frames.
     static constexpr int16_t kNotCounting = -1;
 
+    /// The static busloads, without and with the null frames.
+    enum TStaticBusload : uint8_t
+    {
+        kWithoutNullFrames,
+        kWithNullFrames,
+        kStaticBusloads,
+    };
+
     /// What a frame reads, side by side in two cache lines, so that the statistics of many channel sides, which take
     /// turns frame by frame, find what leads to the values without a line of each value. The host reads the values
-    /// at any time, so every frame and PDU is counted in them at once.
+    /// at any time, so every frame and PDU is counted in them at once; only the total loads of the static busloads,
+    /// which no one reads before a cycle is counted, wait here until the values get another event.
     struct alignas(kCacheLineBytes) TFrameCounts
     {
         // What finds the sender.
         TReception mLastReception;
         TNodeCounts* mLastNode = nullptr;
         /// Side A's table; side B shares it.
-        std::vector<TSenders>* mSenders = &mSenderTable;
-        /// By slot, the database frame seen there last on each side, and its sender. It saves most frames the search.
-        std::vector<TSenders> mSenderTable;
+        std::vector<TSenders>* mSenders = nullptr;
         uint8_t mSide = 0;
         /// The key slot needs to see frames that are no sync frames.
         bool mbKeySlotTakesEveryFrame = true;
@@ -138,11 +147,13 @@ private:
         // What a frame counts.
         std::array<VFlexRayRateStatistics*, kCountedKinds> mRates{};
         std::array<VFlexRayTotalStatistics*, kCountedKinds> mTotals{};
+        std::array<VFlexRayStatisticsBusload*, kStaticBusloads> mStaticBusloads{};
+        /// What the frames have added to the total loads of the static busloads since the values last took it.
+        std::array<uint64_t, kStaticBusloads> mStaticTotalLoads{};
         /// Both static busloads have it from the same place.
         int32_t mStaticSlotCount = -1;
         /// The cycles that the static busloads count into their windows, as their values decide it.
-        int16_t mStaticCycle = kNotCounting;
-        int16_t mStaticCycleWithNullFrames = kNotCounting;
+        std::array<int16_t, kStaticBusloads> mStaticCycles{kNotCounting, kNotCounting};
     };
     static_assert(sizeof(TFrameCounts) == 2 * kCacheLineBytes);
 
@@ -179,8 +190,10 @@ private:
             mCounts.mTotals[counted]->Add(count, *node.mTotals[counted]);
     }
 
-    /// What Update does with a frame for a static busload that counts in `countedCycle`.
-    void CountStaticLoad(StatisticIndex index, uint64_t load, uint8_t cycle, int16_t countedCycle);
+    /// What Update does with a frame for a static busload.
+    void CountStaticLoad(TStaticBusload busload, uint64_t load, uint8_t cycle);
+    /// Before another event reaches the static busloads, or they are reset.
+    void HandOverStaticTotalLoads();
 
     /// After anything but a frame or PDU reached the values: what they decide for the frames to come.
     void LearnFromValues();
@@ -208,6 +221,8 @@ private:
     }
 
     TFrameCounts mCounts;
+    /// By slot, the database frame seen there last on each side, and its sender. It saves most frames the search.
+    std::vector<TSenders> mSenderTable;
     std::array<const KviNet::FlexRayCallbacks::IFlexRayNetworkStatistic*, kStatisticValueCount> mView{};
     TNodeIndexByName mNodeIndexByName;
     // These three lead from a triggering key to a node index.
