@@ -206,18 +206,30 @@ void VFlexRayChannelStatistics::LearnFromValues()
 
 VFlexRayChannelStatistics::TNodeCounts& VFlexRayChannelStatistics::LookUpNode(const VIFrReceiveMsg& record)
 {
-    const uint16_t slot = record.GetSlot();
+    const TReception& reception = mCounts.mLastReception;
+    const int32_t slot = reception.mSlot;
     const VERudIva::IFrameOrPDU* object =
-        GetFlexRayDbCacheInstance().GetFrame(record.mAppChannel, slot, record.mCycle, record.GetSides(), false);
+        GetFlexRayDbCacheInstance().GetFrame(record.mAppChannel, slot, reception.mCycle, reception.mSides, false);
     if (!object || slot > kMaxSlotId)
         return FindNodeCounts(kUnknownNode);
 
+    if (const std::vector<TSenders>& senders = *mCounts.mSenders; static_cast<size_t>(slot) < senders.size()) [[likely]]
+    {
+        if (const TSender& recent = senders[slot].mBySide[mCounts.mSide]; recent.mFrame == object) [[likely]]
+            return *recent.mNode;
+    }
+    return LearnSender(object, record);
+}
+
+VFlexRayChannelStatistics::TNodeCounts& VFlexRayChannelStatistics::LearnSender(const VERudIva::IFrameOrPDU* object,
+                                                                               const VIFrReceiveMsg& record)
+{
+    const uint16_t slot = record.GetSlot();
     std::vector<TSenders>& senders = *mCounts.mSenders;
     if (slot >= senders.size())
         senders.resize(slot + 1);
     TSender& recent = senders[slot].mBySide[mCounts.mSide];
-    if (recent.mFrame != object)
-        recent = {object, &FindNodeCounts(FindSender(AsDbFrame(object), record))};
+    recent = {object, &FindNodeCounts(FindSender(AsDbFrame(object), record))};
     return *recent.mNode;
 }
 

@@ -198,7 +198,11 @@ private:
     /// After anything but a frame or PDU reached the values: what they decide for the frames to come.
     void LearnFromValues();
 
+    /// For the reception that FindNode has noted.
     TNodeCounts& LookUpNode(const VIFrReceiveMsg& record);
+    /// For a slot whose entry in the sender table is missing or names another frame. Apart, so that the lookup of
+    /// the frames that are known saves the registers that this needs.
+    [[gnu::noinline]] TNodeCounts& LearnSender(const VERudIva::IFrameOrPDU* object, const VIFrReceiveMsg& record);
     int32_t FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const;
     void OnOtherEvent(const VGeneralEvent& event);
     template <Totals totals>
