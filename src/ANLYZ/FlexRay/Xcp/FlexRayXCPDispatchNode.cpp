@@ -20,9 +20,14 @@ VFlexRayXCPDispatchNode::~VFlexRayXCPDispatchNode()
 
 void VFlexRayXCPDispatchNode::MainDispatcher(VGeneralEvent* event)
 {
-    if (!event->IsFrFrame())
-        return DispatchNext(event);
+    // The frames of the channels without XCP only pass through.
+    if (event->IsFrFrame() && mExtractor->MayCarryXcp(RecordOf<VIFrReceiveMsg>(*event).mAppChannel)) [[unlikely]]
+        return DispatchOnXcpChannel(event);
+    DispatchNext(event);
+}
 
+void VFlexRayXCPDispatchNode::DispatchOnXcpChannel(VGeneralEvent* event)
+{
     auto& msg = *static_cast<VIFrReceiveMsg*>(event->GetRecord());
     if (const auto* descriptor = mExtractor->GetDescriptor(msg.GetSlot(), msg.mCycle, msg.GetSides(), msg.mAppChannel))
     {

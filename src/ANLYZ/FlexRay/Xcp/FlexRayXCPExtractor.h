@@ -27,12 +27,18 @@ public:
     /// without XCP, which every frame asks about.
     VFlexRayXCPDescriptor* GetDescriptor(int32_t slot, int32_t cycle, int32_t channelMask, int32_t appChannel) const
     {
-        // Most channels carry no XCP; a bit tells them so without a look at their tables.
-        if (appChannel >= 1 && appChannel <= kChannelBits && (mChannelsWithPlaces >> (appChannel - 1) & 1) == 0)
+        if (!MayCarryXcp(appChannel))
             return nullptr;
         if (appChannel < 1 || appChannel > std::ssize(mTables) || mTables[appChannel - 1].empty())
             return nullptr;
         return FindDescriptor(mTables[appChannel - 1], slot, cycle, channelMask);
+    }
+
+    /// False for a channel on which no descriptor has a place. Most channels carry no XCP; a bit tells them so without
+    /// a look at their tables.
+    bool MayCarryXcp(int32_t appChannel) const
+    {
+        return appChannel < 1 || appChannel > kChannelBits || (mChannelsWithPlaces >> (appChannel - 1) & 1) != 0;
     }
 
     bool IsXCPPDU(int32_t slot, int32_t cycle, int32_t channelMask, int32_t appChannel) const
