@@ -115,6 +115,20 @@ struct TDbCacheFrameState
     uint8_t mChannelMask = 0;
     uint8_t mLastMergeCycle = 0;
     bool mbLastMergeHadNoFrame = false;
+    /// A frame with at least this many valid bytes brings every PDU whole, and none of its PDUs has an update bit to
+    /// test: the PDUs are cut plainly. When one has an update bit, it is more than a frame can bring.
+    uint32_t mBytesToCutPlainly = 0;
+
+    /// Once the PDU list is complete.
+    void NotePlainCut()
+    {
+        mBytesToCutPlainly = 0;
+        for (const TDbCachePduRef& pdu : mPdus)
+        {
+            const uint32_t end = pdu.mUpdateBitByte < 0 ? pdu.mOffset + pdu.mLength : kMaxPayloadBytes + 1;
+            mBytesToCutPlainly = std::max(mBytesToCutPlainly, end);
+        }
+    }
 };
 
 /// Starts on a cache line, so that the state, the header of the merged record and up to 64 bytes of its payload lie on

@@ -87,6 +87,7 @@ void VDbCacheTables::LinkPdus()
         NumberPdus(record.mPdus, scratchIds);
         for (TDbCachePduRef& pdu : record.mPdus)
             pdu.mEventData = &mPdus[pdu.mPduRecordIndex].mMerged;
+        record.NotePlainCut();
     }
 }
 

@@ -49,6 +49,18 @@ public:
         return true;
     }
 
+    /// True when the frame brings the valid bytes that its record asks for a plain cut.
+    bool CutsPlainly(uint32_t bytesToCutPlainly) const { return mData.size() >= bytesToCutPlainly; }
+
+    /// Writes the event data of a PDU of a frame that is cut plainly: the PDU comes whole and counts as updated.
+    void CutPlainly(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu) const
+    {
+        const uint32_t offset = layout.mOffset;
+        const size_t length = layout.mLength;
+        WriteHeader(layout, mFlagsWithoutUpdate | kFrPduUpdateBit, pdu);
+        CopyPayload(pdu.mData, mData.data() + offset, length);
+    }
+
     /// For a frame without payload: never pending.
     bool WriteHeaderOnly(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu) const
     {
@@ -91,13 +103,22 @@ private:
 /// Writes the event data of the PDUs of a frame. Those that got bytes to be sent are pending afterwards. Inline, so
 /// that the extraction of every frame spends no call on it.
 [[gnu::always_inline]] inline void CutAll(const VIFrReceiveMsg& frame, std::span<TDbCachePduRef> pdus,
-                                          bool ignoreUpdateBits)
+                                          uint32_t bytesToCutPlainly, bool ignoreUpdateBits)
 {
     const VPduCutter cutter(frame, pdus, ignoreUpdateBits);
     if (!cutter.HasPayload()) [[unlikely]]
     {
         for (TDbCachePduRef& pdu : pdus)
             pdu.mbPending = cutter.WriteHeaderOnly(pdu, *pdu.mEventData);
+        return;
+    }
+    if (cutter.CutsPlainly(bytesToCutPlainly)) [[likely]]
+    {
+        for (TDbCachePduRef& pdu : pdus)
+        {
+            cutter.CutPlainly(pdu, *pdu.mEventData);
+            pdu.mbPending = true;
+        }
         return;
     }
     for (TDbCachePduRef& pdu : pdus)
@@ -195,7 +216,7 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     // Only now: a wide read of the header would have to wait for this narrow write.
     msg.mFlags = flags;
     // Under the hold, which admits one extraction at a time: every PDU is cut before the first one is sent.
-    CutAll(msg, extraction.mPdus, extraction.mbIgnoreUpdateBits);
+    CutAll(msg, extraction.mPdus, record.mBytesToCutPlainly, extraction.mbIgnoreUpdateBits);
     mTables.PrefetchAfter(msg);
     return extraction;
 }

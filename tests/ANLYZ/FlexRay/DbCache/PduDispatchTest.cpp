@@ -114,6 +114,38 @@ TEST_F(PduDispatchTest, OnlyAPduThatIsAloneInItsFrameComesShort)
     EXPECT_EQ(Send(alone), mFrameOnly);
 }
 
+// Without update bits a PDU goes whenever the frame brings it whole; a new database may give it one.
+TEST_F(PduDispatchTest, PdusWithoutUpdateBitsGoWhenTheyComeWhole)
+{
+    // PDU 40 lies in bytes 0 and 1, PDU 50 in bytes 2 to 5; the update bit that 50 may get is the last bit of byte 7.
+    const auto load = [](int32_t updateBitOf50)
+    {
+        Load({{.mName = "Plain", .mSlots = {{8}}, .mPdus = {{"40", 0}, {"50", 16, updateBitOf50}}}},
+             {{.mName = "40", .mId = 40, .mLength = 2}, {.mName = "50", .mId = 50, .mLength = 4}});
+    };
+    load(VERudIva::kNoUpdateBit);
+    StartChain<VFlexRayOfflineDispatchNode>();
+    VIFrReceiveMsg frame = MakeFrameRecord({.mSlot = 8, .mData = {1, 2, 3, 4, 5, 6, 7, 0}});
+    const Texts both = {"40: 1 2", "50: 3 4 5 6", "frame"};
+    const Texts first = {"40: 1 2", "frame"};
+    const std::pair<uint8_t, Texts> cases[] = {{8, both}, {6, both}, {5, first}, {2, first}, {1, mFrameOnly}};
+    for (const auto& [validBytes, arrivals] : cases)
+    {
+        frame.mDataCount = validBytes;
+        EXPECT_EQ(Send(frame), arrivals) << int{validBytes};
+    }
+    frame.mDataCount = 8;
+    ASSERT_EQ(Send(frame), both);
+    EXPECT_EQ(std::tuple(Arrived(1).mFlags, Arrived(1).mCarrierSlot, Arrived(1).mByteCount),
+              std::tuple(kFrDataValid | kFrPDU | kFrPduUpdateBit, 8, 4));
+
+    load(63);
+    EXPECT_EQ(Send(frame), first);
+    frame.mData[7] = 0x01;
+    ASSERT_EQ(Send(frame), both);
+    EXPECT_EQ(Arrived(1).mFlags, kFrDataValid | kFrPDU | kFrPduUpdateBit | kFrPduHasUpdateBit);
+}
+
 TEST_F(PduDispatchTest, ACountOf255IsCutToThePayload)
 {
     Load({{.mName = "F", .mSlots = {{5}}, .mLength = 255, .mPdus = {{"P"}}}},
