@@ -263,15 +263,6 @@ void VFlexRayChannelStatistics::OnOtherEvent(const VGeneralEvent& event)
     }
 }
 
-template <Totals totals>
-void VFlexRayChannelStatistics::OnFrameEvent(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
-{
-    if (frame.HasFlag(kFrError))
-        OnErroneousFrame(event, frame);
-    else
-        OnFrame<totals>(event, frame);
-}
-
 void VFlexRayChannelStatistics::CountStaticLoad(TStaticBusload busload, uint64_t load, uint8_t cycle)
 {
     const int16_t countedCycle = mCounts.mStaticCycles[busload];
@@ -290,6 +281,9 @@ void VFlexRayChannelStatistics::HandOverStaticTotalLoads()
 template <Totals totals>
 void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {
+    if (frame.HasFlag(kFrError))
+        return OnErroneousFrame(event, frame);
+
     TNodeCounts& node = FindNode(frame);
     const int32_t nodeIndex = node.mIndex;
     const uint64_t staticLoad = VFlexRayStatisticsBusloadStatic::GetLoad(frame, mCounts.mStaticSlotCount);
@@ -317,9 +311,8 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
         Update<kPDUsPerSecond, kPDUsTotalCount>(event, nodeIndex);
 }
 
-template void VFlexRayChannelStatistics::OnFrameEvent<Totals::kMayBeMissing>(const VGeneralEvent&,
-                                                                             const VIFrReceiveMsg&);
-template void VFlexRayChannelStatistics::OnFrameEvent<Totals::kStarted>(const VGeneralEvent&, const VIFrReceiveMsg&);
+template void VFlexRayChannelStatistics::OnFrame<Totals::kMayBeMissing>(const VGeneralEvent&, const VIFrReceiveMsg&);
+template void VFlexRayChannelStatistics::OnFrame<Totals::kStarted>(const VGeneralEvent&, const VIFrReceiveMsg&);
 
 void VFlexRayChannelStatistics::OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {

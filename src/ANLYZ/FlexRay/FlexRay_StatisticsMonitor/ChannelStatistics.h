@@ -63,7 +63,7 @@ public:
     void OnFrameOrPdu(const VGeneralEvent& event, const VIFrReceiveMsg& record)
     {
         if (!record.IsPDU())
-            OnFrameEvent<totals>(event, record);
+            OnFrame<totals>(event, record);
         else if (!record.HasFlag(kFrError))
             Count<totals>(kPdus, record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(record));
     }
@@ -205,8 +205,7 @@ private:
     [[gnu::noinline]] TNodeCounts& LearnSender(const VERudIva::IFrameOrPDU* object, const VIFrReceiveMsg& record);
     int32_t FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const;
     void OnOtherEvent(const VGeneralEvent& event);
-    template <Totals totals>
-    void OnFrameEvent(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
+    /// For a frame, erroneous or not.
     template <Totals totals>
     void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
     void OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
