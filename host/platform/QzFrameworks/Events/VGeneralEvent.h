@@ -41,6 +41,12 @@ public:
     /// The unit of `GetMsgTime`.
     static constexpr int64_t kMsgTimeUnitNS = 10'000;
 
+    /// The time of `GetMsgTime` for a time in ns: it rounds to the nearest unit and cuts towards zero.
+    static constexpr int64_t ToMsgTime(int64_t timeNS)
+    {
+        return static_cast<int64_t>(static_cast<uint64_t>(timeNS) + kMsgTimeUnitNS / 2) / kMsgTimeUnitNS;
+    }
+
     VGeneralEvent(VIGeneralEvent* record, VAnlyzEventData* anlyzData) : mRecord(record), mAnlyzData(anlyzData) {}
     VGeneralEvent(const VGeneralEvent&) = delete;
     VGeneralEvent& operator=(const VGeneralEvent&) = delete;
@@ -139,12 +145,6 @@ public:
     virtual VEventClone DoClone() const = 0;
 
 protected:
-    /// Rounds to the nearest unit and cuts towards zero.
-    static constexpr int64_t ToMsgTime(int64_t timeNS)
-    {
-        return static_cast<int64_t>(static_cast<uint64_t>(timeNS) + kMsgTimeUnitNS / 2) / kMsgTimeUnitNS;
-    }
-
     void AdoptRecord(NSystemBuffer::TEventMemoryPtr<VIGeneralEvent> record)
     {
         mRecord = record.get();

@@ -11,6 +11,7 @@
 #include "VERudIvaUtils/DbLibUtils.h"
 
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace
@@ -22,6 +23,25 @@ constexpr int64_t kRateInterval = 100'000;
 int64_t TimeBetween(int64_t earlier, int64_t later)
 {
     return static_cast<int64_t>(static_cast<uint64_t>(later) - static_cast<uint64_t>(earlier));
+}
+
+/// The first time in ns whose `GetMsgTime` is `msgTime`. Message times grow with the time in ns, except at the very
+/// top, where the rounding wraps; the answer is never above the first of those times.
+constexpr int64_t FirstNSOfMsgTime(int64_t msgTime)
+{
+    constexpr int64_t kUnit = VGeneralEvent::kMsgTimeUnitNS;
+    constexpr int64_t kLastUnwrappedNS = std::numeric_limits<int64_t>::max() - kUnit / 2;
+    // The last rate time only grows from 0, so that the time asked for is positive.
+    return msgTime > VGeneralEvent::ToMsgTime(kLastUnwrappedNS) ? kLastUnwrappedNS + 1 : msgTime * kUnit - kUnit / 2;
+}
+static_assert(FirstNSOfMsgTime(kRateInterval) == 999'995'000);
+
+void CountIn(ClusterMonitorSlotCounters& counters, const VIFrReceiveMsg& frame, int64_t timeNS)
+{
+    ++counters.mFramesInCurrentWindow;
+    counters.mLastReceptionTimeNS = timeNS;
+    ++(frame.HasFlag(kFrDataValid) ? counters.mDataValidCount : counters.mNotDataValidCount);
+    counters.mNullFrameCount += frame.HasFlag(kFrNullFrame) ? 1 : 0;
 }
 
 FlexRaySlotKey OnSide(FlexRaySlotKey key, uint32_t channelMask)
@@ -44,6 +64,7 @@ void VFlexRayClusterMonitorDataAccumulator::TFrameCounter::CloseInterval(int64_t
 
 VFlexRayClusterMonitorDataAccumulator::VFlexRayClusterMonitorDataAccumulator()
 {
+    Reset();
     ReadChannelTiming();
     BuildFromDatabase();
 }
@@ -66,6 +87,12 @@ void VFlexRayClusterMonitorDataAccumulator::CountEvent(const VFrEventBase& event
         CountFrame(event, RecordOf<VIFrReceiveMsg>(event));
     else
         CountCycleStart(event.GetRecord()->mCycle);
+}
+
+void VFlexRayClusterMonitorDataAccumulator::Reset()
+{
+    mState = {};
+    mState.mRateDueNS = FirstNSOfMsgTime(mState.mLastRateTime + kRateInterval);
 }
 
 uint32_t VFlexRayClusterMonitorDataAccumulator::GetRecordCount() const
@@ -99,7 +126,7 @@ uint32_t VFlexRayClusterMonitorDataAccumulator::GetData(uint32_t maxRecords, Clu
         record.mNotDataValidCount = std::exchange(source.mNotDataValidCount, 0);
         record.mMissingCount = std::exchange(source.mMissingCount, 0);
         record.mNullFrameCount = std::exchange(source.mNullFrameCount, 0);
-        record.mLastReceptionTime = source.mLastReceptionTime;
+        record.mLastReceptionTime = VGeneralEvent::ToMsgTime(source.mLastReceptionTimeNS);
     }
 
     *totals = {.mCycleCount = std::exchange(mState.mCycleCount, 0),
@@ -176,9 +203,8 @@ inline void VFlexRayClusterMonitorDataAccumulator::CountFrame(const VFrEventBase
     mState.mLastCycle = frame.mCycle;
     mState.mLastFrameTimeNS = timeNS;
 
-    const int64_t time = event.GetMsgTime();
-    CountInRecords(frame, time);
-    CountInTotals(frame, time);
+    CountInRecords(frame, timeNS);
+    CountInTotals(frame, timeNS);
 }
 
 void VFlexRayClusterMonitorDataAccumulator::CountCyclesUpTo(uint32_t cycle, int64_t timeNS)
@@ -223,36 +249,38 @@ inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCou
     return mState.mCounters[recent.mPlace];
 }
 
-inline void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg& frame, int64_t time)
+inline void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg& frame, int64_t timeNS)
 {
     uint32_t id = 0;
     GetFlexRayDbCacheInstance().GetPackedId(id, frame.mMessageId, frame.mCycle, frame.mAppChannel, frame.GetSides());
 
     // A frame on both sides counts once for each.
-    const bool isOnBothSides = frame.GetSides() == kChannelMaskAB;
-    const uint32_t lastSide = isOnBothSides ? kChannelMaskB : frame.GetSides();
-    for (uint32_t side = isOnBothSides ? kChannelMaskA : lastSide; side <= lastSide; ++side)
+    if (frame.GetSides() == kChannelMaskAB) [[unlikely]]
     {
-        ClusterMonitorSlotCounters& counters = GetCounters(id, side);
-        counters.mLastCycle = frame.mCycle;
-        ++counters.mFramesInCurrentWindow;
-        counters.mLastReceptionTime = time;
-        ++(frame.HasFlag(kFrDataValid) ? counters.mDataValidCount : counters.mNotDataValidCount);
-        counters.mNullFrameCount += frame.HasFlag(kFrNullFrame) ? 1 : 0;
+        CountIn(GetCounters(id, kChannelMaskA), frame, timeNS);
+        CountIn(GetCounters(id, kChannelMaskB), frame, timeNS);
     }
+    else
+        CountIn(GetCounters(id, frame.GetSides()), frame, timeNS);
 }
 
-inline void VFlexRayClusterMonitorDataAccumulator::CountInTotals(const VIFrReceiveMsg& frame, int64_t time)
+inline void VFlexRayClusterMonitorDataAccumulator::CountInTotals(const VIFrReceiveMsg& frame, int64_t timeNS)
 {
     mState.mFrames.Count();
     (frame.mMessageId <= mState.mMaxStaticSlot ? mState.mStaticFrames : mState.mDynamicFrames).Count();
     mState.mNullFrameCount += frame.HasFlag(kFrNullFrame) ? 1 : 0;
+    if (timeNS >= mState.mRateDueNS) [[unlikely]]
+        CloseRateInterval(VGeneralEvent::ToMsgTime(timeNS));
+}
 
+void VFlexRayClusterMonitorDataAccumulator::CloseRateInterval(int64_t time)
+{
     if (const int64_t interval = time - mState.mLastRateTime; interval >= kRateInterval)
     {
         for (TFrameCounter* counter : {&mState.mFrames, &mState.mStaticFrames, &mState.mDynamicFrames})
             counter->CloseInterval(interval);
         mState.mLastRateTime = time;
+        mState.mRateDueNS = FirstNSOfMsgTime(time + kRateInterval);
     }
 }
 

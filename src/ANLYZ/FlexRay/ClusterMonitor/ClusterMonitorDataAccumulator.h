@@ -12,7 +12,9 @@
 #include <mutex>
 #include <vector>
 
-struct ClusterMonitorSlotCounters
+/// What a record has counted. A frame touches its own counters only, which fill half a cache line and never lie on
+/// two.
+struct alignas(32) ClusterMonitorSlotCounters
 {
     uint32_t mDataValidCount = 0;
     uint32_t mNotDataValidCount = 0;
@@ -20,9 +22,10 @@ struct ClusterMonitorSlotCounters
     uint32_t mNullFrameCount = 0;
     uint32_t mFramesInLastWindow = 0;
     uint32_t mFramesInCurrentWindow = 0;
-    uint32_t mLastCycle = 0;
-    int64_t mLastReceptionTime = 0;
+    /// In ns; the host's unit is made only when the record is read.
+    int64_t mLastReceptionTimeNS = 0;
 };
+static_assert(sizeof(ClusterMonitorSlotCounters) == 32);
 
 /// Counts the frames of one application channel by slot assignment. The chain's thread feeds it while the user
 /// interface reads it.
@@ -93,7 +96,9 @@ private:
         uint32_t mMaxStaticSlot = 0;
         uint32_t mNullFrameCount = 0;
         int64_t mLastFrameTimeNS = 0;
-        int64_t mLastRateTime = 0;
+        /// The first time in ns whose message time is a rate interval after `mLastRateTime`: no earlier frame can
+        /// close the interval, and such a frame need not divide for its message time.
+        int64_t mRateDueNS = 0;
         TFrameCounter mFrames;
         TFrameCounter mStaticFrames;
         TFrameCounter mDynamicFrames;
@@ -103,12 +108,13 @@ private:
         /// their slots, as the frames of every later cycle do; so they find their counters side by side.
         std::vector<ClusterMonitorSlotCounters> mCounters;
         int64_t mCycleTimeNS = 0;
+        int64_t mLastRateTime = 0;
         uint32_t mWindowCycles = 0;
         uint32_t mCycleCount = 0;
         TRecords mRecords;
     };
 
-    void Reset() { mState = {}; }
+    void Reset();
     void ReadChannelTiming();
     uint32_t BuildFromDatabase();
     void CountEvent(const VFrEventBase& event);
@@ -120,8 +126,9 @@ private:
     uint32_t EnterRecord(FlexRaySlotKey key);
     /// `side` is A or B.
     ClusterMonitorSlotCounters& GetCounters(uint32_t packedId, uint32_t side);
-    [[gnu::always_inline]] void CountInRecords(const VIFrReceiveMsg& frame, int64_t time);
-    void CountInTotals(const VIFrReceiveMsg& frame, int64_t time);
+    [[gnu::always_inline]] void CountInRecords(const VIFrReceiveMsg& frame, int64_t timeNS);
+    void CountInTotals(const VIFrReceiveMsg& frame, int64_t timeNS);
+    void CloseRateInterval(int64_t time);
     void CloseWindow();
     bool IsCountedBySide(FlexRaySlotKey key) const;
 

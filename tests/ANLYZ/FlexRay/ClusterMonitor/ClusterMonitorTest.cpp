@@ -148,6 +148,46 @@ TEST_F(ClusterMonitorTest, RatesSurviveALateStart)
               std::tuple(250u, 200u, 50u));
 }
 
+TEST_F(ClusterMonitorTest, TheFirstFrameASecondAfterTheLastRateGivesTheNextRate)
+{
+    // Message times are units of 10 µs, rounded to the nearest: 100000 units are reached at 999995000 ns.
+    const struct
+    {
+        std::vector<int64_t> mFrameTimesNS;
+        uint32_t mFrameRate;
+    } kCases[] = {{{0, 999'994'999}, 0},
+                  {{0, 999'995'000}, 2},
+                  {{-1'000'000'000, 999'994'999}, 0},
+                  {{999'995'000, 1'999'994'999, 1'999'995'000}, 2}};
+
+    for (const auto& c : kCases)
+    {
+        mMonitor->ReInit();
+        for (const int64_t timeNS : c.mFrameTimesNS)
+            SendFrame({.mTimeNS = timeNS});
+        Read(0);
+        EXPECT_EQ(mTotals.mFrameRate, c.mFrameRate) << c.mFrameTimesNS.back();
+    }
+}
+
+TEST_F(ClusterMonitorTest, ARecordTellsWhenItsLastFrameCameInRoundedUnitsOf10Microseconds)
+{
+    const struct
+    {
+        int64_t mTimeNS;
+        int64_t mLastReceptionTime;
+    } kCases[] = {{4'999, 0}, {14'999, 1}, {15'000, 2}, {-15'000, -1}, {999'995'000, 100'000}};
+
+    for (const auto& c : kCases)
+    {
+        SendFrame({.mSlot = 10, .mTimeNS = c.mTimeNS});
+        std::vector<ClusterMonitorSlotRecord> records(1);
+        ClusterMonitorSlotRecord* first = records.data();
+        mMonitor->GetData(1, &first, &mTotals);
+        EXPECT_EQ(records[0].mLastReceptionTime, c.mLastReceptionTime) << c.mTimeNS;
+    }
+}
+
 TEST_F(ClusterMonitorTest, CountsThatWereNotHandedOutAreKept)
 {
     SendFrame({.mSlot = 11, .mCycle = 1});
