@@ -124,6 +124,12 @@ private:
     /// The record of the frame that was extracted last, when it is in that place and the lock is off; otherwise null.
     const TDbCacheFrameRecord* FindExtractedFrame(uint16_t appChannel, uint32_t channelMask, uint32_t slot,
                                                   uint32_t cycle) const;
+    // `GetFrame` and `GetPackedId` for any other place. Out of line, so that the lookups for the frame extracted last
+    // need no registers saved.
+    [[gnu::noinline]] const VERudIva::IFrameOrPDU* FindFrameElsewhere(uint16_t appChannel, int32_t id, uint32_t cycle,
+                                                                      int32_t channelMask) const;
+    [[gnu::noinline]] void FindPackedIdElsewhere(uint32_t& packedId, int32_t slot, uint32_t cycle, uint16_t appChannel,
+                                                 uint8_t channelMask) const;
     // These two leave the locking to their callers.
     const TDbCacheRecord* FindRecord(uint16_t appChannel, uint32_t channelMask, uint32_t id, uint32_t cycle) const;
     const TDbCacheRecord* FindRecordOfEvent(const VIFrReceiveMsg& msg) const;

@@ -17,6 +17,13 @@ IDbCacheRecordObject* GetClientObject(const TDbCacheRecord* record)
     return record ? record->mClientObject.get() : nullptr;
 }
 
+/// A slot without a record that is timed in the cycle has base cycle 0 and repetition 1.
+uint32_t PackedIdOf(const TDbCacheFrameRecord* record, int32_t slot, uint32_t cycle)
+{
+    return record && record->mTimedCycles.Contains(cycle) ? slot | record->mPackedTiming
+                                                          : PackedFrameId::Make(slot, 0, 1);
+}
+
 IFlexRayDbCache::TNodeList GetNodes(const IFrameOrPDU* object)
 {
     return object ? object->GetSenders() : IFlexRayDbCache::TNodeList();
@@ -35,6 +42,12 @@ const IFrameOrPDU* VFlexRayDbCacheEx::GetFrame(uint16_t appChannel, int32_t id, 
 {
     if (const TDbCacheFrameRecord* record = FindExtractedFrame(appChannel, channelMask, id, cycle)) [[likely]]
         return record->mDbObject;
+    return FindFrameElsewhere(appChannel, id, cycle, channelMask);
+}
+
+const IFrameOrPDU* VFlexRayDbCacheEx::FindFrameElsewhere(uint16_t appChannel, int32_t id, uint32_t cycle,
+                                                         int32_t channelMask) const
+{
     return mLock.ReadShared([=, this] { return GetDbObject(FindRecord(appChannel, channelMask, id, cycle)); });
 }
 
@@ -47,18 +60,17 @@ const IFrameOrPDU* VFlexRayDbCacheEx::GetFrameOfEvent(const VIFrReceiveMsg& msg)
 void VFlexRayDbCacheEx::GetPackedId(uint32_t& packedId, int32_t slot, uint32_t cycle, uint16_t appChannel,
                                     uint8_t channelMask) const
 {
-    const auto packedIdOf = [=](const TDbCacheFrameRecord* record)
-    {
-        return record && record->mTimedCycles.Contains(cycle) ? slot | record->mPackedTiming
-                                                              : PackedFrameId::Make(slot, 0, 1);
-    };
     if (const TDbCacheFrameRecord* record = FindExtractedFrame(appChannel, channelMask, slot, cycle)) [[likely]]
-    {
-        packedId = packedIdOf(record);
-        return;
-    }
-    packedId =
-        mLock.ReadShared([=, this] { return packedIdOf(mTables.FindFrame(appChannel, channelMask, slot, cycle)); });
+        packedId = PackedIdOf(record, slot, cycle);
+    else
+        FindPackedIdElsewhere(packedId, slot, cycle, appChannel, channelMask);
+}
+
+void VFlexRayDbCacheEx::FindPackedIdElsewhere(uint32_t& packedId, int32_t slot, uint32_t cycle, uint16_t appChannel,
+                                              uint8_t channelMask) const
+{
+    packedId = mLock.ReadShared(
+        [=, this] { return PackedIdOf(mTables.FindFrame(appChannel, channelMask, slot, cycle), slot, cycle); });
 }
 
 IFlexRayDbCache::TNodeList VFlexRayDbCacheEx::GetFrameNodes(const VIFrReceiveMsg& msg) const
