@@ -30,7 +30,7 @@ void VFlexRayOfflineDispatchNode::MainDispatcher(VGeneralEvent* event)
     if (!event->IsFrFrame())
         DispatchNext(event);
     else if (mExtendedCache) [[likely]]
-        mExtendedCache->DispatchOffline(*this, event);
+        mExtendedCache->DispatchOffline(*this, event, mPduEvents);
     else
         mDispatcher->DispatchOffline(*this, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ANLYZ/FlexRay/DbCache/PduEventsAfterStartUp.h"
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 
 class IFlexRayAnlyzDispatcher;
@@ -36,4 +37,5 @@ private:
     IFlexRayAnlyzDispatcher* mDispatcher;
     /// The dispatcher when it is the extended cache, which is then called directly; otherwise null.
     VFlexRayDbCacheEx* mExtendedCache;
+    TKeptPduEvents mPduEvents;
 };

@@ -5,6 +5,7 @@
 #include "ANLYZ/FlexRay/DbCache/DbCacheTables.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayAnlyzDispatcher.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayCurrentTime.h"
+#include "ANLYZ/FlexRay/DbCache/PduEventsAfterStartUp.h"
 #include "QzFrameworks/Database/LorvoEvents.h"
 #include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
 #include "QzFrameworks/Lifecycle/GlobalOptionChanged.h"
@@ -55,6 +56,8 @@ public:
 
     void DispatchOnline(const VRuntimeNode& node, VGeneralEvent* event) override;
     void DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event) override;
+    /// For the node that keeps the events of its PDUs.
+    void DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event, TKeptPduEvents& keptEvents);
 
     /// 0 before the channel's first frame.
     uint32_t GetCurrentCycle(uint16_t appChannel) const override;
@@ -148,7 +151,7 @@ private:
         return true;
     }
     /// `next` is the node that the frame goes to afterwards; its PDUs go the same way.
-    void SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame);
+    void SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, TKeptPduEvents& keptEvents);
     void SendPdusLeftByXcp(VRuntimeNode& next, VIFrReceiveMsg& frame);
     bool IsWanted(const VIFrReceiveMsg& pdu) const
     {

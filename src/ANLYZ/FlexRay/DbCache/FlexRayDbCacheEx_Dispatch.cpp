@@ -19,11 +19,20 @@ void VFlexRayDbCacheEx::DispatchOnline(const VRuntimeNode& node, VGeneralEvent* 
 
     VRuntimeNode& next = node.GetSuccessor(event->GetEventType());
     if (VIFrReceiveMsg& msg = GetMsg(event); sExtractOnline && !msg.IsPDU())
-        SendPdus(next, msg);
+    {
+        TKeptPduEvents events;
+        SendPdus(next, msg, events);
+    }
     next.MainDispatcher(event);
 }
 
 void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event)
+{
+    TKeptPduEvents events;
+    DispatchOffline(node, event, events);
+}
+
+void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event, TKeptPduEvents& keptEvents)
 {
     VIFrReceiveMsg& msg = GetMsg(event);
     VRuntimeNode& next = node.GetSuccessor(event->GetEventType());
@@ -38,7 +47,7 @@ void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent*
     }
     else if (!msg.HasFlag(kFrXcpConsumed))
     {
-        SendPdus(next, msg);
+        SendPdus(next, msg, keptEvents);
     }
     else if (!mbReaderExtractsPdus)
     {

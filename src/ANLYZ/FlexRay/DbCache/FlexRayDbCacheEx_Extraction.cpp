@@ -1,4 +1,5 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
+#include "ANLYZ/FlexRay/DbCache/PduEventsAfterStartUp.h"
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 
@@ -166,24 +167,6 @@ private:
     bool mbReady = false;
 };
 
-/// VPduEvents once the start-up has run: it stays done, so the check of the event's constructor finds nothing now or
-/// later, and the event need not wait for the first PDU.
-class VPduEventsAfterStartUp
-{
-public:
-    void Send(VRuntimeNode& successor, VIFrReceiveMsg& pdu)
-    {
-        mData = {};
-        mData.mEventCounter = VAnlyzEventData::GetNextEventCounter();
-        mEvent.Rewrap(&pdu, &mData);
-        successor.MainDispatcher(&mEvent);
-    }
-
-private:
-    VAnlyzEventData mData;
-    VFrReceiveMsg mEvent{nullptr, &mData};
-};
-
 } // namespace
 
 VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
@@ -231,7 +214,7 @@ const VERudIva::IFrameOrPDU* VFlexRayDbCacheEx::MergeFrame(VIFrReceiveMsg& msg)
     return Extract(msg).mDbFrame;
 }
 
-void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame)
+void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, TKeptPduEvents& keptEvents)
 {
     const std::span<TDbCachePduRef> pdus = Extract(frame).mPdus;
     if (pdus.empty())
@@ -245,7 +228,11 @@ void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame)
         }
     };
     if (gbFlexRayDllInitialized) [[likely]]
-        return sendPending(VPduEventsAfterStartUp());
+    {
+        if (!keptEvents) [[unlikely]]
+            keptEvents.emplace();
+        return sendPending(*keptEvents);
+    }
     sendPending(VPduEvents());
 }
 

@@ -332,11 +332,17 @@ TEST_F(PduDispatchTest, EachPduEventBringsAnalysisDataOfItsOwn)
     const auto& scribbler = mChain.Emplace<TScribbler>(1);
     StartChain<>();
     ASSERT_EQ(Send(Three()), mAll);
+    // The PDUs of the next frame come as fresh as those of the first.
+    ASSERT_EQ(Send(Three()), mAll);
 
-    ASSERT_EQ(scribbler.mArrived.size(), 3u);
+    ASSERT_EQ(scribbler.mArrived.size(), 6u);
     const uint64_t first = std::get<0>(scribbler.mArrived[0]);
-    EXPECT_EQ(scribbler.mArrived, (std::vector<std::tuple<uint64_t, bool, bool>>{
-                                      {first, false, false}, {first + 1, false, false}, {first + 2, false, false}}));
+    EXPECT_EQ(scribbler.mArrived, (std::vector<std::tuple<uint64_t, bool, bool>>{{first, false, false},
+                                                                                 {first + 1, false, false},
+                                                                                 {first + 2, false, false},
+                                                                                 {first + 3, false, false},
+                                                                                 {first + 4, false, false},
+                                                                                 {first + 5, false, false}}));
 }
 
 TEST_F(PduDispatchTest, EachPduEventChecksTheStartUpOnceAsItIsBuilt)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
+#include "QzGUIFrameworks/Chain/VRuntimeNode.h"
+
+#include <optional>
+
+/// Sends PDU events once the start-up has run, all in one event: only its record and its analysis data are new for
+/// each PDU. The start-up stays done, so the check of the event's constructor finds nothing now or later. The node
+/// comes with each PDU: a member would be read again after every call.
+class VPduEventsAfterStartUp
+{
+public:
+    void Send(VRuntimeNode& successor, VIFrReceiveMsg& pdu)
+    {
+        mData = {};
+        mData.mEventCounter = VAnlyzEventData::GetNextEventCounter();
+        mEvent.Rewrap(&pdu, &mData);
+        successor.MainDispatcher(&mEvent);
+    }
+
+private:
+    VAnlyzEventData mData;
+    VFrReceiveMsg mEvent{nullptr, &mData};
+};
+
+/// What a dispatch node keeps to send the PDUs of its frames: built for its first frame with PDUs after the start-up,
+/// it serves every frame after it, so that no frame builds one. A node is not entered again while it sends.
+using TKeptPduEvents = std::optional<VPduEventsAfterStartUp>;
