@@ -240,13 +240,15 @@ inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCou
     if (slotSide >= mState.mRecentRecords.size())
         mState.mRecentRecords.resize(slotSide + 1);
     TRecentRecord& recent = mState.mRecentRecords[slotSide];
-    if (recent.mPackedId != packedId)
-    {
-        const FlexRaySlotKey key(slot, PackedFrameId::GetBaseCycle(packedId), PackedFrameId::GetRepetition(packedId),
-                                 side);
-        recent = {packedId, EnterRecord(key)};
-    }
+    if (recent.mPackedId != packedId) [[unlikely]]
+        recent = {packedId, EnterRecordOf(packedId, side)};
     return mState.mCounters[recent.mPlace];
+}
+
+uint32_t VFlexRayClusterMonitorDataAccumulator::EnterRecordOf(uint32_t packedId, uint32_t side)
+{
+    return EnterRecord(FlexRaySlotKey(PackedFrameId::GetSlot(packedId), PackedFrameId::GetBaseCycle(packedId),
+                                      PackedFrameId::GetRepetition(packedId), side));
 }
 
 inline void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg& frame, int64_t timeNS)

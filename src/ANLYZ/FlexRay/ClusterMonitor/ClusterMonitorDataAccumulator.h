@@ -124,6 +124,9 @@ private:
     void CountCyclesUpTo(uint32_t cycle, int64_t timeNS);
     /// The place of the key's counters; zero counters are made for a new key.
     uint32_t EnterRecord(FlexRaySlotKey key);
+    /// The same for the frame with that identifier from the database cache. Out of line, because most frames find their
+    /// place as the slot's recent record, and need no registers saved for this.
+    [[gnu::noinline]] uint32_t EnterRecordOf(uint32_t packedId, uint32_t side);
     /// `side` is A or B.
     ClusterMonitorSlotCounters& GetCounters(uint32_t packedId, uint32_t side);
     [[gnu::always_inline]] void CountInRecords(const VIFrReceiveMsg& frame, int64_t timeNS);
