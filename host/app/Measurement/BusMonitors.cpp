@@ -35,6 +35,9 @@ void VBusMonitors::MainDispatcher(VGeneralEvent* event)
     // Each monitor ends a branch of its own, which only the events of its channel take, and only those it counts.
     if (const size_t position = event->GetRecord()->mAppChannel - size_t{1};
         VFlexRayClusterMonitorDataAccumulator::IsCounted(*event) && position < mClusterMonitors.size())
-        mClusterMonitors[position].mHook->MainDispatcher(event);
+    {
+        // The hook is a final one, as it was asked for; as such it is called without a look at its table.
+        static_cast<VFinalHook<VFrEventBase>&>(*mClusterMonitors[position].mHook).MainDispatcher(event);
+    }
     DispatchNext(event);
 }
