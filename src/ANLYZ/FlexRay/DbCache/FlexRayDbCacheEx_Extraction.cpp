@@ -193,7 +193,7 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
 
     uint32_t flags = (msg.mFlags & ~kFrRawFrame) | (extraction.mPdus.empty() ? 0 : kFrRawFrame);
     if (const uint32_t staticSlots = mStaticSlotCounts.Get(appChannel); staticSlots > kUnknownStaticSlotCount)
-        flags = (flags & ~kFrDynamicSegment) | (slot > staticSlots ? kFrDynamicSegment : 0);
+        flags = slot > staticSlots ? flags | kFrDynamicSegment : flags & ~kFrDynamicSegment;
 
     record.Merge(msg, flags);
     // Only now: a wide read of the header would have to wait for this narrow write.
