@@ -39,18 +39,29 @@ struct TLineAlignedAllocator
     }
 };
 
+constexpr size_t kPayloadWord = sizeof(uint64_t);
+
+/// True for a length of one to two words.
+constexpr bool IsOneOrTwoWords(size_t length)
+{
+    return length >= kPayloadWord && length <= 2 * kPayloadWord;
+}
+
+/// Copies a payload of one to two words in two words, which may overlap.
+inline void CopyOneOrTwoWords(uint8_t* destination, const uint8_t* source, size_t length)
+{
+    std::memmove(destination, source, kPayloadWord);
+    std::memmove(destination + length - kPayloadWord, source + length - kPayloadWord, kPayloadWord);
+}
+
 /// Most payloads are so short that a call of memcpy would cost more than the copy, and most PDUs are one to two words
 /// long. The last block of a copy may overlap the one before it.
 inline void CopyPayload(uint8_t* destination, const uint8_t* source, size_t length)
 {
-    constexpr size_t kWord = sizeof(uint64_t);
+    constexpr size_t kWord = kPayloadWord;
     constexpr size_t kBlock = 2 * kWord;
-    if (length >= kWord && length <= kBlock) [[likely]]
-    {
-        std::memmove(destination, source, kWord);
-        std::memmove(destination + length - kWord, source + length - kWord, kWord);
-        return;
-    }
+    if (IsOneOrTwoWords(length)) [[likely]]
+        return CopyOneOrTwoWords(destination, source, length);
     if (length < kWord)
     {
         for (size_t done = 0; done < length; ++done)
@@ -118,15 +129,19 @@ struct TDbCacheFrameState
     /// A frame with at least this many valid bytes brings every PDU whole, and none of its PDUs has an update bit to
     /// test: the PDUs are cut plainly. When one has an update bit, it is more than a frame can bring.
     uint32_t mBytesToCutPlainly = 0;
+    /// Every PDU is one to two words long.
+    bool mbPdusOfOneOrTwoWords = true;
 
     /// Once the PDU list is complete.
     void NotePlainCut()
     {
         mBytesToCutPlainly = 0;
+        mbPdusOfOneOrTwoWords = true;
         for (const TDbCachePduRef& pdu : mPdus)
         {
             const uint32_t end = pdu.mUpdateBitByte < 0 ? pdu.mOffset + pdu.mLength : kMaxPayloadBytes + 1;
             mBytesToCutPlainly = std::max(mBytesToCutPlainly, end);
+            mbPdusOfOneOrTwoWords = mbPdusOfOneOrTwoWords && IsOneOrTwoWords(pdu.mLength);
         }
     }
 };

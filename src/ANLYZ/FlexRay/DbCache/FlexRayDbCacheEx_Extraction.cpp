@@ -54,12 +54,14 @@ public:
     bool CutsPlainly(uint32_t bytesToCutPlainly) const { return mData.size() >= bytesToCutPlainly; }
 
     /// Writes the event data of a PDU of a frame that is cut plainly: the PDU comes whole and counts as updated.
-    void CutPlainly(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu) const
+    /// `copy` copies a payload as CopyPayload does.
+    template <class TCopy>
+    void CutPlainly(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu, TCopy copy) const
     {
         const uint32_t offset = layout.mOffset;
         const size_t length = layout.mLength;
         WriteHeader(layout, mFlagsWithoutUpdate | kFrPduUpdateBit, pdu);
-        CopyPayload(pdu.mData, mData.data() + offset, length);
+        copy(pdu.mData, mData.data() + offset, length);
     }
 
     /// For a frame without payload: never pending.
@@ -104,7 +106,7 @@ private:
 /// Writes the event data of the PDUs of a frame. Those that got bytes to be sent are pending afterwards. Inline, so
 /// that the extraction of every frame spends no call on it.
 [[gnu::always_inline]] inline void CutAll(const VIFrReceiveMsg& frame, std::span<TDbCachePduRef> pdus,
-                                          uint32_t bytesToCutPlainly, bool ignoreUpdateBits)
+                                          const TDbCacheFrameState& record, bool ignoreUpdateBits)
 {
     const VPduCutter cutter(frame, pdus, ignoreUpdateBits);
     if (!cutter.HasPayload()) [[unlikely]]
@@ -113,14 +115,20 @@ private:
             pdu.mbPending = cutter.WriteHeaderOnly(pdu, *pdu.mEventData);
         return;
     }
-    if (cutter.CutsPlainly(bytesToCutPlainly)) [[likely]]
+    if (cutter.CutsPlainly(record.mBytesToCutPlainly)) [[likely]]
     {
-        for (TDbCachePduRef& pdu : pdus)
+        // The test of the length of each copy is made once for the frame.
+        const auto cutPlainly = [&](auto copy)
         {
-            cutter.CutPlainly(pdu, *pdu.mEventData);
-            pdu.mbPending = true;
-        }
-        return;
+            for (TDbCachePduRef& pdu : pdus)
+            {
+                cutter.CutPlainly(pdu, *pdu.mEventData, copy);
+                pdu.mbPending = true;
+            }
+        };
+        if (record.mbPdusOfOneOrTwoWords) [[likely]]
+            return cutPlainly(CopyOneOrTwoWords);
+        return cutPlainly(CopyPayload);
     }
     for (TDbCachePduRef& pdu : pdus)
         pdu.mbPending = cutter.Cut(pdu, *pdu.mEventData);
@@ -199,7 +207,7 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     // Only now: a wide read of the header would have to wait for this narrow write.
     msg.mFlags = flags;
     // Under the hold, which admits one extraction at a time: every PDU is cut before the first one is sent.
-    CutAll(msg, extraction.mPdus, record.mBytesToCutPlainly, extraction.mbIgnoreUpdateBits);
+    CutAll(msg, extraction.mPdus, record, extraction.mbIgnoreUpdateBits);
     mTables.PrefetchAfter(msg);
     return extraction;
 }

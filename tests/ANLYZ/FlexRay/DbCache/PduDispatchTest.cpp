@@ -146,6 +146,30 @@ TEST_F(PduDispatchTest, PdusWithoutUpdateBitsGoWhenTheyComeWhole)
     EXPECT_EQ(Arrived(1).mFlags, kFrDataValid | kFrPDU | kFrPduUpdateBit | kFrPduHasUpdateBit);
 }
 
+// A frame whose PDUs are all one to two words long copies them in words; the others byte by byte or in blocks.
+TEST_F(PduDispatchTest, PdusOfEveryLengthComeWholeAndAlone)
+{
+    Load({{.mName = "Words", .mSlots = {{8}}, .mLength = 24, .mPdus = {{"60", 0}, {"61", 64}}},
+          {.mName = "Others", .mSlots = {{9}}, .mLength = 32, .mPdus = {{"62", 8}, {"63", 64}}}},
+         {{.mName = "60", .mId = 60, .mLength = 8},
+          {.mName = "61", .mId = 61, .mLength = 16},
+          {.mName = "62", .mId = 62, .mLength = 7},
+          {.mName = "63", .mId = 63, .mLength = 17}});
+    StartChain<VFlexRayOfflineDispatchNode>();
+    std::vector<uint8_t> payload(32);
+    std::iota(payload.begin(), payload.end(), 0x10);
+    const std::pair<uint16_t, Texts> frames[] = {
+        {8, {"60: 16 17 18 19 20 21 22 23", "61: 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39", "frame"}},
+        {9, {"62: 17 18 19 20 21 22 23", "63: 24 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40", "frame"}}};
+    for (const auto& [slot, arrivals] : frames)
+    {
+        ASSERT_EQ(Send(MakeFrameRecord({.mSlot = slot, .mData = payload})), arrivals) << slot;
+        // Nothing of a PDU's copy reaches the header in front of its payload.
+        for (const size_t pdu : {0, 1})
+            EXPECT_EQ(Arrived(pdu).mCtrlData.mFrameState, 0x20) << slot << " " << pdu;
+    }
+}
+
 TEST_F(PduDispatchTest, ACountOf255IsCutToThePayload)
 {
     Load({{.mName = "F", .mSlots = {{5}}, .mLength = 255, .mPdus = {{"P"}}}},
