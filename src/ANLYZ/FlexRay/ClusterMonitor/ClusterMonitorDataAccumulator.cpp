@@ -232,23 +232,33 @@ uint32_t VFlexRayClusterMonitorDataAccumulator::EnterRecord(FlexRaySlotKey key)
     return record->second;
 }
 
-inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(uint32_t packedId, uint32_t side)
+size_t VFlexRayClusterMonitorDataAccumulator::GetSlotSide(uint32_t packedId, uint32_t side)
 {
-    const uint32_t slot = PackedFrameId::GetSlot(packedId);
     // A place for each slot that a key can hold.
-    const size_t slotSide = FlexRaySlotKey(slot, 0, 0, side).GetSlotId() * 2 + (side == kChannelMaskB ? 1 : 0);
-    if (slotSide >= mState.mRecentRecords.size())
-        mState.mRecentRecords.resize(slotSide + 1);
-    TRecentRecord& recent = mState.mRecentRecords[slotSide];
-    if (recent.mPackedId != packedId) [[unlikely]]
-        recent = {packedId, EnterRecordOf(packedId, side)};
-    return mState.mCounters[recent.mPlace];
+    return FlexRaySlotKey(PackedFrameId::GetSlot(packedId), 0, 0, side).GetSlotId() * 2 +
+           (side == kChannelMaskB ? 1 : 0);
 }
 
-uint32_t VFlexRayClusterMonitorDataAccumulator::EnterRecordOf(uint32_t packedId, uint32_t side)
+inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(uint32_t packedId, uint32_t side)
 {
-    return EnterRecord(FlexRaySlotKey(PackedFrameId::GetSlot(packedId), PackedFrameId::GetBaseCycle(packedId),
-                                      PackedFrameId::GetRepetition(packedId), side));
+    if (const size_t slotSide = GetSlotSide(packedId, side); slotSide < mState.mRecentRecords.size()) [[likely]]
+    {
+        if (const TRecentRecord& recent = mState.mRecentRecords[slotSide]; recent.mPackedId == packedId) [[likely]]
+            return mState.mCounters[recent.mPlace];
+    }
+    return EnterRecentRecord(packedId, side);
+}
+
+ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::EnterRecentRecord(uint32_t packedId, uint32_t side)
+{
+    const size_t slotSide = GetSlotSide(packedId, side);
+    if (slotSide >= mState.mRecentRecords.size())
+        mState.mRecentRecords.resize(slotSide + 1);
+    const FlexRaySlotKey key(PackedFrameId::GetSlot(packedId), PackedFrameId::GetBaseCycle(packedId),
+                             PackedFrameId::GetRepetition(packedId), side);
+    TRecentRecord& recent = mState.mRecentRecords[slotSide];
+    recent = {packedId, EnterRecord(key)};
+    return mState.mCounters[recent.mPlace];
 }
 
 inline void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg& frame, int64_t timeNS)

@@ -124,11 +124,12 @@ private:
     void CountCyclesUpTo(uint32_t cycle, int64_t timeNS);
     /// The place of the key's counters; zero counters are made for a new key.
     uint32_t EnterRecord(FlexRaySlotKey key);
-    /// The same for the frame with that identifier from the database cache. Out of line, because most frames find their
-    /// place as the slot's recent record, and need no registers saved for this.
-    [[gnu::noinline]] uint32_t EnterRecordOf(uint32_t packedId, uint32_t side);
-    /// `side` is A or B.
+    /// The place in `mRecentRecords` of a frame with that identifier from the database cache; `side` is A, B or none.
+    static size_t GetSlotSide(uint32_t packedId, uint32_t side);
     ClusterMonitorSlotCounters& GetCounters(uint32_t packedId, uint32_t side);
+    /// For a frame that is not its slot's recent record: makes it that. Out of line, so that the frames that find their
+    /// counters as the recent record need no registers saved for this.
+    [[gnu::noinline]] ClusterMonitorSlotCounters& EnterRecentRecord(uint32_t packedId, uint32_t side);
     [[gnu::always_inline]] void CountInRecords(const VIFrReceiveMsg& frame, int64_t timeNS);
     void CountInTotals(const VIFrReceiveMsg& frame, int64_t timeNS);
     void CloseRateInterval(int64_t time);
