@@ -83,10 +83,11 @@ void VFlexRayClusterMonitorDataAccumulator::CountEvent(const VFrEventBase& event
     if (event.GetRecord()->mAppChannel != mState.mAppChannel)
         return;
     mState.mbHasData = true;
-    if (event.IsFrFrame())
-        CountFrame(event, RecordOf<VIFrReceiveMsg>(event));
-    else
+    // What counts is a frame or a cycle start.
+    if (event.GetEventType() == kFlexRayStartCycleEvent) [[unlikely]]
         CountCycleStart(event.GetRecord()->mCycle);
+    else
+        CountFrame(event, RecordOf<VIFrReceiveMsg>(event));
 }
 
 void VFlexRayClusterMonitorDataAccumulator::Reset()
