@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <type_traits>
+#include <ranges>
 
 /// Gives every block of elements a cache line of its own start.
 template <typename T>
@@ -94,6 +94,9 @@ struct TDbCacheRecord
 {
     /// Null for a frame that was seen on the bus only.
     const VERudIva::IFrameOrPDU* mDbObject = nullptr;
+    /// The rank of the record in the order in which the records were made. The records themselves lie in the order in
+    /// which a cycle brings their frames.
+    int32_t mNumber = 0;
     /// The last frame, or the data of the PDU's last event.
     alignas(16) VIFrReceiveMsg mMerged{};
     std::unique_ptr<IDbCacheRecordObject, TReleaseRecordObject> mClientObject{};
@@ -112,13 +115,13 @@ struct TDbCachePduRef : TDbCachePduLayout
     VIFrReceiveMsg* mEventData = nullptr;
 };
 
-using TDbCachePduList = std::vector<TDbCachePduRef, TLineAlignedAllocator<TDbCachePduRef>>;
-
 /// The fields that every received frame needs. They lie next to the header of the merged record.
 struct TDbCacheFrameState
 {
-    /// In the order of the PDU records. The refs of a frame with up to four PDUs lie on two cache lines.
-    TDbCachePduList mPdus{};
+    /// In the order in which the PDU records were made. The lists of all frames lie in one array, which stays where it
+    /// is from one rebuild to the next: the list is used outside the lock. Kept by its ends, as a vector keeps its
+    /// elements, so that a loop over it need not work its end out.
+    std::ranges::subrange<TDbCachePduRef*> mPdus{};
     /// The cycles in which `mPackedTiming` holds.
     NDbCache::VCycleSet mTimedCycles{};
     /// Base cycle and repetition, as in a packed id.
@@ -181,6 +184,3 @@ struct alignas(kCacheLineBytes) TDbCacheFrameRecord : TDbCacheFrameState, TDbCac
         return found != mPdus.end() ? &*found : nullptr;
     }
 };
-
-// The PDU list is used outside the lock, so it must stay where it is when the array of records grows.
-static_assert(std::is_nothrow_move_constructible_v<TDbCacheFrameRecord>);

@@ -37,7 +37,7 @@ TDbCachePduLayout MakeLayout(const TPduPlacement& placement, int32_t pduIndex)
 }
 
 /// PDUs of the same id share their position.
-void NumberPdus(TDbCachePduList& pdus, std::vector<uint16_t>& scratchIds)
+void NumberPdus(std::span<TDbCachePduRef> pdus, std::vector<uint16_t>& scratchIds)
 {
     scratchIds.clear();
     for (const TDbCachePduRef& pdu : pdus)
@@ -48,10 +48,73 @@ void NumberPdus(TDbCachePduList& pdus, std::vector<uint16_t>& scratchIds)
         pdu.mPosition = std::lower_bound(scratchIds.begin(), end, pdu.mPduId) - scratchIds.begin();
 }
 
+/// Every line that holds some of the bytes.
+[[gnu::always_inline]] inline void PrefetchLines(const void* begin, size_t size)
+{
+    const auto first = reinterpret_cast<uintptr_t>(begin) & ~uintptr_t{kCacheLineBytes - 1};
+    for (uintptr_t line = first; line < reinterpret_cast<uintptr_t>(begin) + size; line += kCacheLineBytes)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 [[gnu::always_inline]] inline void PrefetchStartOf(const VIFrReceiveMsg& msg)
 {
     __builtin_prefetch(&msg);
     __builtin_prefetch(msg.mData);
+}
+
+/// Takes each record once, where it is first named.
+class VFirstComeOrder
+{
+public:
+    explicit VFirstComeOrder(size_t recordCount) : mbTaken(recordCount) { mOrder.reserve(recordCount); }
+
+    void Take(int32_t index)
+    {
+        if (index != VDbCacheTables::kNoRecord && !mbTaken[index])
+        {
+            mbTaken[index] = true;
+            mOrder.push_back(index);
+        }
+    }
+
+    bool HasAll() const { return mOrder.size() == mbTaken.size(); }
+
+    /// Adds the records that were never named, in the order of their places.
+    std::vector<int32_t> Finish()
+    {
+        for (int32_t index = 0; std::cmp_less(index, mbTaken.size()); ++index)
+            Take(index);
+        return std::move(mOrder);
+    }
+
+private:
+    std::vector<int32_t> mOrder;
+    std::vector<bool> mbTaken;
+};
+
+/// Gives the records those places, in the order of `order`; the positions are by the records' old places.
+template <typename TRecord>
+std::vector<int32_t> Reorder(std::vector<TRecord>& records, const std::vector<int32_t>& order)
+{
+    std::vector<int32_t> positions(records.size());
+    std::vector<TRecord> reordered;
+    reordered.reserve(records.capacity());
+    for (const int32_t index : order)
+    {
+        positions[index] = static_cast<int32_t>(reordered.size());
+        reordered.push_back(std::move(records[index]));
+    }
+    records = std::move(reordered);
+    return positions;
+}
+
+void Renumber(std::span<int32_t> indexes, const std::vector<int32_t>& positions)
+{
+    for (int32_t& index : indexes)
+    {
+        if (index != VDbCacheTables::kNoRecord)
+            index = positions[index];
+    }
 }
 } // namespace
 
@@ -65,6 +128,8 @@ void VDbCacheTables::Reset(uint16_t channelCount, uint8_t dataFill)
     mFrames.reserve(kReservedFrameRecords);
     mbPrefetches = false;
     mPdus.clear();
+    mNewPduLists.clear();
+    mPduRefs.clear();
 }
 
 void VDbCacheTables::AddNetwork(const IDBNetwork& network, uint16_t appChannel, uint32_t staticSlotCount)
@@ -79,16 +144,11 @@ void VDbCacheTables::AddNetwork(const IDBNetwork& network, uint16_t appChannel, 
         AddPdu(channel, *pdu);
 }
 
-void VDbCacheTables::LinkPdus()
+void VDbCacheTables::Complete()
 {
-    std::vector<uint16_t> scratchIds;
-    for (TDbCacheFrameRecord& record : mFrames)
-    {
-        NumberPdus(record.mPdus, scratchIds);
-        for (TDbCachePduRef& pdu : record.mPdus)
-            pdu.mEventData = &mPdus[pdu.mPduRecordIndex].mMerged;
-        record.NotePlainCut();
-    }
+    const std::vector<int32_t> order = GetArrivalOrder();
+    LayOutFrames(order);
+    LayOutPdus(order);
 }
 
 int32_t VDbCacheTables::AddTrafficRecord(uint16_t appChannel, uint8_t channelMask, uint32_t slot)
@@ -105,10 +165,22 @@ int32_t VDbCacheTables::AddTrafficRecord(uint16_t appChannel, uint8_t channelMas
 
 void VDbCacheTables::ReleaseClientObjects()
 {
-    for (TDbCacheFrameRecord& record : mFrames)
-        record.mClientObject.reset();
-    for (TDbCachePduRecord& record : mPdus)
-        record.mClientObject.reset();
+    // In the order in which the records were made: frames, then PDUs.
+    const auto release = [](auto& records)
+    {
+        std::vector<TDbCacheRecord*> holders;
+        for (TDbCacheRecord& record : records)
+        {
+            if (record.mClientObject)
+                holders.push_back(&record);
+        }
+        std::sort(holders.begin(), holders.end(),
+                  [](auto* left, auto* right) { return left->mNumber < right->mNumber; });
+        for (TDbCacheRecord* record : holders)
+            record->mClientObject.reset();
+    };
+    release(mFrames);
+    release(mPdus);
 }
 
 const TDbCacheFrameRecord* VDbCacheTables::FindFrame(uint16_t appChannel, const IFrameOrPDU* dbFrame) const
@@ -178,40 +250,34 @@ void VDbCacheTables::TSideTables::Grow(uint32_t slot)
 
 void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
 {
-    const auto& slots = mChannels[frame.mAppChannel - 1].mSides[GetSide(frame.GetSides())].mFrameIndexes[frame.mCycle];
-    const size_t next = frame.mMessageId;
-
-    // A place leads to its record, that to its PDU list and that to the PDU records. Each is asked for one slot
-    // earlier than what it leads to.
-    if (next + 3 >= slots.size())
+    // The records lie in the order in which their frames come, so what the next frames need lies behind this record.
+    // A record leads to its PDU list and that to the PDU records. Each is asked for a step earlier than what it leads
+    // to; a step of two frames covers the wait for memory. The extraction does not keep the record's index for this:
+    // every frame would pay for that.
+    constexpr size_t kStep = 2;
+    const TDbCacheFrameRecord* record =
+        &mFrames[FindFrameIndexInRange(frame.mAppChannel, GetSide(frame.GetSides()), frame.mMessageId, frame.mCycle)];
+    if (record + 3 * kStep >= std::to_address(mFrames.end()))
         return;
-    __builtin_prefetch(&slots[next + 3]);
-    if (const int32_t index = slots[next + 2]; index != kNoRecord)
-    {
-        __builtin_prefetch(&mFrames[index]);
-        __builtin_prefetch(&mFrames[index].mMerged);
-    }
-    if (const int32_t index = slots[next + 1]; index != kNoRecord)
-    {
-        // A frame mostly brings as many bytes as the last one of its slot, and an empty one writes no payload.
-        const TDbCacheFrameRecord& record = mFrames[index];
-        if (record.mMerged.mByteCount != 0)
-            __builtin_prefetch(record.mMerged.mData);
-        // The list starts on a line.
-        const std::span<const std::byte> refs = std::as_bytes(std::span(record.mPdus));
-        for (size_t line = 0; line < refs.size(); line += kCacheLineBytes)
-            __builtin_prefetch(&refs[line]);
-    }
-    if (const int32_t index = slots[next]; index != kNoRecord)
-    {
-        for (const TDbCachePduRef& pdu : mFrames[index].mPdus)
-            PrefetchStartOf(*pdu.mEventData);
-    }
+
+    // The state and the header of the merged record; the record starts on a line.
+    const auto* state = std::assume_aligned<kCacheLineBytes>(reinterpret_cast<const uint8_t*>(record + 3 * kStep));
+    PrefetchLines(state, record->mMerged.mData - reinterpret_cast<const uint8_t*>(record));
+
+    // A frame mostly brings as many bytes as the last one of its slot, and an empty one writes no payload.
+    const TDbCacheFrameRecord& refsAhead = record[2 * kStep];
+    if (const uint8_t bytes = refsAhead.mMerged.mByteCount; bytes != 0)
+        PrefetchLines(refsAhead.mMerged.mData, bytes);
+    PrefetchLines(refsAhead.mPdus.data(), refsAhead.mPdus.size() * sizeof(TDbCachePduRef));
+
+    for (const TDbCachePduRef& pdu : record[kStep].mPdus)
+        PrefetchStartOf(*pdu.mEventData);
 }
 
 int32_t VDbCacheTables::AppendFrameRecord(uint32_t channelMask, uint32_t byteLength)
 {
     TDbCacheFrameRecord& record = mFrames.emplace_back();
+    record.mNumber = static_cast<int32_t>(mFrames.size() - 1);
     mbPrefetches = mFrames.size() > kFrameRecordsThatStayCached;
     record.mChannelMask = static_cast<uint8_t>(channelMask);
     record.mInitialData.assign(byteLength, mDataFill);
@@ -266,6 +332,7 @@ void VDbCacheTables::AddPdu(TChannelTables& channel, const IFlexRayPDU& pdu)
     const auto pduIndex = static_cast<int32_t>(mPdus.size());
     TDbCachePduRecord& record = mPdus.emplace_back();
     record.mDbObject = &pdu;
+    record.mNumber = pduIndex;
     record.mInitialData.assign(pdu.GetByteLength(), mDataFill);
 
     if (const uint32_t id = pdu.GetId(); id >= kFirstPduId && id <= kLastPduId)
@@ -291,8 +358,90 @@ void VDbCacheTables::AddPlacement(TChannelTables& channel, const TPduPlacement& 
                    {repetition != 0 ? baseCycle % repetition : baseCycle, repetition});
 
     // The PDU records are made in order, so appending keeps the list sorted.
-    TDbCachePduList& pdus = mFrames[frameIndex].mPdus;
+    if (std::cmp_greater_equal(frameIndex, mNewPduLists.size()))
+        mNewPduLists.resize(frameIndex + 1);
+    std::vector<TDbCachePduRef>& pdus = mNewPduLists[frameIndex];
     pdus.reserve(frame.GetPlacements().size());
     if (pdus.empty() || pdus.back().mPduRecordIndex != pduIndex)
         pdus.push_back({MakeLayout(placement, pduIndex)});
+}
+
+std::vector<int32_t> VDbCacheTables::GetArrivalOrder() const
+{
+    size_t slotCount = 0;
+    for (const TChannelTables& channel : mChannels)
+    {
+        for (const TSideTables& side : channel.mSides)
+            slotCount = std::max(slotCount, side.mFrameIndexes.front().size());
+    }
+
+    VFirstComeOrder order(mFrames.size());
+    // Most frames come in every cycle, and the first cycle has brought them all.
+    for (uint32_t cycle = 0; cycle < kCycleCount && !order.HasAll(); ++cycle)
+    {
+        for (size_t slot = 0; slot < slotCount; ++slot)
+        {
+            for (const TChannelTables& channel : std::span(mChannels).first(mChannelCount))
+            {
+                for (const TSideTables& side : channel.mSides)
+                {
+                    const std::vector<int32_t>& slots = side.mFrameIndexes[cycle];
+                    if (slot < slots.size())
+                        order.Take(slots[slot]);
+                }
+            }
+        }
+    }
+    return order.Finish();
+}
+
+void VDbCacheTables::LayOutFrames(const std::vector<int32_t>& order)
+{
+    const std::vector<int32_t> positions = Reorder(mFrames, order);
+    for (TChannelTables& channel : mChannels)
+    {
+        for (TSideTables& side : channel.mSides)
+        {
+            for (std::vector<int32_t>& slots : side.mFrameIndexes)
+                Renumber(slots, positions);
+        }
+        for (auto& [object, index] : channel.mFrameIndexOfObject)
+            index = positions[index];
+    }
+}
+
+void VDbCacheTables::LayOutPdus(const std::vector<int32_t>& order)
+{
+    // The lists are still by the old places of the frame records.
+    mNewPduLists.resize(mFrames.size());
+    VFirstComeOrder pduOrder(mPdus.size());
+    size_t refCount = 0;
+    for (const int32_t index : order)
+    {
+        refCount += mNewPduLists[index].size();
+        for (const TDbCachePduRef& pdu : mNewPduLists[index])
+            pduOrder.Take(pdu.mPduRecordIndex);
+    }
+    const std::vector<int32_t> positions = Reorder(mPdus, pduOrder.Finish());
+    for (TChannelTables& channel : mChannels)
+        Renumber(channel.mPduIndexes, positions);
+
+    // Reserved, so that the lists stay where they are.
+    mPduRefs.reserve(refCount);
+    std::vector<uint16_t> scratchIds;
+    for (size_t position = 0; position < order.size(); ++position)
+    {
+        std::vector<TDbCachePduRef>& pdus = mNewPduLists[order[position]];
+        NumberPdus(pdus, scratchIds);
+        const size_t begin = mPduRefs.size();
+        for (TDbCachePduRef& pdu : pdus)
+        {
+            pdu.mPduRecordIndex = positions[pdu.mPduRecordIndex];
+            pdu.mEventData = &mPdus[pdu.mPduRecordIndex].mMerged;
+            mPduRefs.push_back(pdu);
+        }
+        mFrames[position].mPdus = {mPduRefs.data() + begin, mPduRefs.data() + mPduRefs.size()};
+        mFrames[position].NotePlainCut();
+    }
+    mNewPduLists = {};
 }

@@ -22,8 +22,9 @@ public:
     void Reset(uint16_t channelCount, uint8_t dataFill);
     /// Only after a Reset, and only for a channel that has tables.
     void AddNetwork(const VERudIva::IDBNetwork& network, uint16_t appChannel, uint32_t staticSlotCount);
-    /// Completes the PDU lists, after the last network.
-    void LinkPdus();
+    /// Lays the records out in the order in which a cycle brings their frames and completes the PDU lists, after the
+    /// last network.
+    void Complete();
     /// Makes a record for a frame that the database does not know. The place must be in range.
     int32_t AddTrafficRecord(uint16_t appChannel, uint8_t channelMask, uint32_t slot);
     void ReleaseClientObjects();
@@ -55,13 +56,19 @@ public:
         return slot <= slots.size() ? slots[slot - 1] : kNoRecord;
     }
 
-    /// Tables too large for the processor's caches make every step of an extraction wait for memory. Frames come in
-    /// the order of their slots, so what the frames after this one need is fetched ahead. Only for a frame whose place
-    /// is in range.
+    /// Tables too large for the processor's caches make every step of an extraction wait for memory, so what the frames
+    /// after this one need is fetched ahead. Only for a frame that has a record.
     void PrefetchAfter(const VIFrReceiveMsg& frame) const
     {
         if (mbPrefetches) [[unlikely]]
             Prefetch(frame);
+    }
+
+    /// The number of the record in a place, in the order in which the records were made; kNoRecord for none.
+    int32_t FindFrameNumber(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
+    {
+        const int32_t index = FindFrameIndex(appChannel, side, slot, cycle);
+        return index != kNoRecord ? mFrames[index].mNumber : kNoRecord;
     }
 
     const TDbCacheFrameRecord* FindFrameOnSide(uint16_t appChannel, NDbCache::Side side, uint32_t slot,
@@ -127,6 +134,11 @@ private:
     void AddFrame(TChannelTables& channel, const VERudIva::IFlexRayFrame& frame);
     void AddPdu(TChannelTables& channel, const VERudIva::IFlexRayPDU& pdu);
     void AddPlacement(TChannelTables& channel, const VERudIva::TPduPlacement& placement, int32_t pduIndex);
+    /// The frame records in the order in which a cycle brings them: slot by slot, and channel by channel in a slot.
+    std::vector<int32_t> GetArrivalOrder() const;
+    void LayOutFrames(const std::vector<int32_t>& order);
+    /// The PDU records in the order of the frame records that carry them, and the lists in that order too.
+    void LayOutPdus(const std::vector<int32_t>& order);
 
     uint16_t mChannelCount = 0;
     uint8_t mDataFill = 0;
@@ -134,5 +146,9 @@ private:
     /// There are more frame records than stay cached.
     bool mbPrefetches = false;
     std::vector<TDbCachePduRecord> mPdus;
+    /// The PDU lists of the frames, by frame record, until the records are laid out.
+    std::vector<std::vector<TDbCachePduRef>> mNewPduLists;
+    /// The PDU lists of all frame records, one after the other.
+    std::vector<TDbCachePduRef, TLineAlignedAllocator<TDbCachePduRef>> mPduRefs;
     std::array<TChannelTables, kMaxFlexRayChannels> mChannels;
 };

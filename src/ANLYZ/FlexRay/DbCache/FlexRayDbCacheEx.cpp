@@ -77,7 +77,7 @@ void VFlexRayDbCacheEx::Rebuild()
         mFibexPlusFlags.Set(appChannel, IsFibexPlusNetwork(&network));
         mTables.AddNetwork(network, appChannel, mStaticSlotCounts.Get(appChannel));
     }
-    mTables.LinkPdus();
+    mTables.Complete();
 
     static const bool sReaderExtractsPdus =
         VGetPrivateProfileIntA("FlexRay", "PDUExtractionInQRFReader", gRelamoIniPath) != 0;

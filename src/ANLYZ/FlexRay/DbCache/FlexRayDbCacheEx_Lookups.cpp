@@ -138,7 +138,7 @@ uint32_t VFlexRayDbCacheEx::GetFrameRecordIndex(uint16_t appChannel, uint32_t sl
     if (appChannel > mChannelCount || !IsSlot(slot) || !IsCycle(cycle))
         return 0;
     const auto guard = mLock.HoldShared();
-    return mTables.FindFrameIndex(appChannel, HasSide(channelMask, kSideA) ? kSideA : kSideB, slot, cycle);
+    return mTables.FindFrameNumber(appChannel, HasSide(channelMask, kSideA) ? kSideA : kSideB, slot, cycle);
 }
 
 const TDbCacheFrameRecord* VFlexRayDbCacheEx::FindExtractedFrame(uint16_t appChannel, uint32_t channelMask,

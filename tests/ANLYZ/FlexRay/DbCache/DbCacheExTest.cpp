@@ -265,6 +265,43 @@ TEST_F(DbCacheExTest, KeepsRecordObjectsPerChannelAndReleasesThemOnAClear)
     EXPECT_EQ(log, (Texts{"release unbuilt", "delete unbuilt"}));
 }
 
+TEST_F(DbCacheExTest, RecordsKeepTheirNumbersAndTheirPdusInAnyOrderOfTheDatabase)
+{
+    // The database names the later slot first, and both channels carry the same frames.
+    Load({{.mName = "Late", .mSlots = {{9}}, .mPdus = {{"Q"}}},
+          {.mName = "Early", .mSlots = {{4}}, .mLength = 16, .mPdus = {{"P"}, {"Q", 64}}}},
+         {{.mName = "P", .mId = 2048, .mSenders = {"Engine"}}, {.mName = "Q", .mId = 2049, .mSenders = {"Brake"}}},
+         {1, 2});
+
+    // Made channel by channel: Late and Early on channel 1 are 0 and 1, on channel 2 they are 2 and 3. Q comes after
+    // P in Early.
+    const std::tuple<uint16_t, uint16_t, uint32_t, const char*, const char*, uint32_t> frames[] = {
+        {1, 9, 0, "Late", "Brake", 0},
+        {1, 4, 1, "Early", "Engine", 1},
+        {2, 9, 2, "Late", "Brake", 0},
+        {2, 4, 3, "Early", "Engine", 1}};
+    for (const auto& [channel, slot, number, name, sender, positionOfQ] : frames)
+    {
+        EXPECT_EQ(Cache().GetFrameRecordIndex(channel, slot, 0, 1), number) << channel << " " << slot;
+        EXPECT_EQ(Find(channel, slot, 0), name) << channel << " " << slot;
+        EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = slot, .mAppChannel = channel, .mFlags = kFrRawFrame})), sender)
+            << channel << " " << slot;
+        EXPECT_EQ(Cache().GetPduPosition(MakePduRecord(2049, {.mSlot = slot, .mAppChannel = channel})), positionOfQ)
+            << channel << " " << slot;
+    }
+    EXPECT_EQ(Find(2, 2048, 0), "P");
+
+    // Released in the order in which the records were made: frames, then PDUs.
+    Texts log;
+    const std::tuple<const char*, uint16_t, uint32_t> objects[] = {
+        {"early2", 2, 4}, {"late1", 1, 9}, {"p2", 2, 2048}, {"q1", 1, 2049}};
+    for (const auto& [name, channel, id] : objects)
+        EXPECT_TRUE(Cache().AttachRecordObject(new VLoggedObject(name, log), channel, 1, id, 0)) << name;
+    Cache().ResetRecordObjects();
+    EXPECT_EQ(log, (Texts{"release late1", "delete late1", "release early2", "delete early2", "release q1", "delete q1",
+                          "release p2", "delete p2"}));
+}
+
 TEST_F(DbCacheExTest, FollowsTheConfiguration)
 {
     Load({{.mName = "F", .mSlots = {{5}}, .mPdus = {{"P"}}}}, {{.mName = "P", .mId = 2048}});
