@@ -44,6 +44,13 @@ void CountIn(ClusterMonitorSlotCounters& counters, const VIFrReceiveMsg& frame, 
     counters.mNullFrameCount += frame.HasFlag(kFrNullFrame) ? 1 : 0;
 }
 
+/// The key of the record on that side of the frame with that identifier from the database cache.
+FlexRaySlotKey KeyOf(uint32_t packedId, uint32_t side)
+{
+    return {PackedFrameId::GetSlot(packedId), PackedFrameId::GetBaseCycle(packedId),
+            PackedFrameId::GetRepetition(packedId), side};
+}
+
 FlexRaySlotKey OnSide(FlexRaySlotKey key, uint32_t channelMask)
 {
     return {key.GetSlotId(), key.GetBaseCycle(), key.GetCycleRepetition(), channelMask};
@@ -255,11 +262,14 @@ ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::EnterRecentRe
     const size_t slotSide = GetSlotSide(packedId, side);
     if (slotSide >= mState.mRecentRecords.size())
         mState.mRecentRecords.resize(slotSide + 1);
-    const FlexRaySlotKey key(PackedFrameId::GetSlot(packedId), PackedFrameId::GetBaseCycle(packedId),
-                             PackedFrameId::GetRepetition(packedId), side);
     TRecentRecord& recent = mState.mRecentRecords[slotSide];
-    recent = {packedId, EnterRecord(key)};
+    recent = {packedId, EnterRecord(KeyOf(packedId, side))};
     return mState.mCounters[recent.mPlace];
+}
+
+ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCountersWithoutSide(uint32_t packedId)
+{
+    return mState.mCounters[EnterRecord(KeyOf(packedId, 0))];
 }
 
 inline void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrReceiveMsg& frame, int64_t timeNS)
@@ -273,6 +283,8 @@ inline void VFlexRayClusterMonitorDataAccumulator::CountInRecords(const VIFrRece
         CountIn(GetCounters(id, kChannelMaskA), frame, timeNS);
         CountIn(GetCounters(id, kChannelMaskB), frame, timeNS);
     }
+    else if (frame.GetSides() == 0) [[unlikely]]
+        CountIn(GetCountersWithoutSide(id), frame, timeNS);
     else
         CountIn(GetCounters(id, frame.GetSides()), frame, timeNS);
 }

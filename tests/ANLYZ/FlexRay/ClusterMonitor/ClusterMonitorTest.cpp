@@ -113,6 +113,13 @@ TEST_F(ClusterMonitorTest, FramesThatTakeTurnsInASlotKeepTheirOwnRecords)
     EXPECT_EQ(Read(), (Texts{"11/1 2 0 0 0 0", "11/1 3 0 0 0 0", "10/3 0 0 0 0 0"}));
 }
 
+TEST_F(ClusterMonitorTest, AFrameWithoutASideHasARecordOfItsOwn)
+{
+    for (const int sides : {kChannelMaskA, 0, kChannelMaskA, 0})
+        SendFrame({.mSlot = 12, .mChannelMask = static_cast<uint8_t>(sides)});
+    EXPECT_EQ(Read(), (Texts{"12/0 2 0 0 0 0", "12/1 2 0 0 0 0", "11/1 0 0 0 0 0", "10/3 0 0 0 0 0"}));
+}
+
 TEST_F(ClusterMonitorTest, WithoutCycleStartsTheFramesCountTheCycles)
 {
     const struct
