@@ -130,6 +130,7 @@ void VDbCacheTables::Reset(uint16_t channelCount, uint8_t dataFill)
     mPdus.clear();
     mNewPduLists.clear();
     mPduRefs.clear();
+    mPduPlaces.clear();
 }
 
 void VDbCacheTables::AddNetwork(const IDBNetwork& network, uint16_t appChannel, uint32_t staticSlotCount)
@@ -422,9 +423,9 @@ void VDbCacheTables::LayOutPdus(const std::vector<int32_t>& order)
         for (const TDbCachePduRef& pdu : mNewPduLists[index])
             pduOrder.Take(pdu.mPduRecordIndex);
     }
-    const std::vector<int32_t> positions = Reorder(mPdus, pduOrder.Finish());
+    mPduPlaces = Reorder(mPdus, pduOrder.Finish());
     for (TChannelTables& channel : mChannels)
-        Renumber(channel.mPduIndexes, positions);
+        Renumber(channel.mPduIndexes, mPduPlaces);
 
     // Reserved, so that the lists stay where they are.
     mPduRefs.reserve(refCount);
@@ -436,8 +437,7 @@ void VDbCacheTables::LayOutPdus(const std::vector<int32_t>& order)
         const size_t begin = mPduRefs.size();
         for (TDbCachePduRef& pdu : pdus)
         {
-            pdu.mPduRecordIndex = positions[pdu.mPduRecordIndex];
-            pdu.mEventData = &mPdus[pdu.mPduRecordIndex].mMerged;
+            pdu.mEventData = &mPdus[mPduPlaces[pdu.mPduRecordIndex]].mMerged;
             mPduRefs.push_back(pdu);
         }
         mFrames[position].mPdus = {mPduRefs.data() + begin, mPduRefs.data() + mPduRefs.size()};

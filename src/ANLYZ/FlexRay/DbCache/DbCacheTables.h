@@ -99,6 +99,11 @@ public:
     const TDbCacheFrameRecord& GetFrame(int32_t index) const { return mFrames[index]; }
     TDbCachePduRecord& GetPdu(int32_t index) { return mPdus[index]; }
     const TDbCachePduRecord& GetPdu(int32_t index) const { return mPdus[index]; }
+    /// A PDU ref names its record by the record's number, as the layout that callers read does.
+    const TDbCachePduRecord& GetPduOf(const TDbCachePduLayout& pdu) const
+    {
+        return mPdus[mPduPlaces[pdu.mPduRecordIndex]];
+    }
 
 private:
     static constexpr size_t kFrameRecordsThatStayCached = 1024;
@@ -150,5 +155,7 @@ private:
     std::vector<std::vector<TDbCachePduRef>> mNewPduLists;
     /// The PDU lists of all frame records, one after the other.
     std::vector<TDbCachePduRef, TLineAlignedAllocator<TDbCachePduRef>> mPduRefs;
+    /// The places of the PDU records, by their numbers.
+    std::vector<int32_t> mPduPlaces;
     std::array<TChannelTables, kMaxFlexRayChannels> mChannels;
 };

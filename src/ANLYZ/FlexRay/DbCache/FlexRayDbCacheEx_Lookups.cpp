@@ -89,7 +89,7 @@ IFlexRayDbCache::TNodeList VFlexRayDbCacheEx::GetFrameNodes(const VIFrReceiveMsg
     const TDbCacheFrameRecord* frame = mTables.FindFrame(msg.mAppChannel, msg.GetSides(), slot, msg.mCycle);
     if (!frame || frame->mPdus.empty())
         return {};
-    return GetNodes(mTables.GetPdu(frame->mPdus.front().mPduRecordIndex).mDbObject);
+    return GetNodes(mTables.GetPduOf(frame->mPdus.front()).mDbObject);
 }
 
 IDbCacheRecordObject* VFlexRayDbCacheEx::GetRecordObjectOfDbObject(uint16_t appChannel,

@@ -302,6 +302,26 @@ TEST_F(DbCacheExTest, RecordsKeepTheirNumbersAndTheirPdusInAnyOrderOfTheDatabase
                           "release p2", "delete p2"}));
 }
 
+TEST_F(DbCacheExTest, APduLayoutNamesThePduRecordByTheOrderInWhichTheRecordsWereMade)
+{
+    // The PDU of the later slot is made first: Q is PDU record 0 and P record 1, whatever order the frames come in.
+    Load({{.mName = "Late", .mSlots = {{9}}, .mPdus = {{"Q"}}},
+          {.mName = "Early", .mSlots = {{4}}, .mLength = 16, .mPdus = {{"P"}, {"R", 64}}}},
+         {{.mName = "Q", .mId = 2049, .mSenders = {"Brake"}},
+          {.mName = "P", .mId = 2048, .mSenders = {"Engine"}},
+          {.mName = "R", .mId = 2050}});
+
+    const std::tuple<uint16_t, uint16_t, int32_t> pdus[] = {{9, 2049, 0}, {4, 2048, 1}, {4, 2050, 2}};
+    for (const auto& [slot, id, recordIndex] : pdus)
+    {
+        const TDbCachePduLayout* layout = Cache().GetPduLayout(MakePduRecord(id, {.mSlot = slot}));
+        ASSERT_NE(layout, nullptr) << id;
+        EXPECT_EQ(layout->mPduRecordIndex, recordIndex) << id;
+    }
+    EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = 9, .mFlags = kFrRawFrame})), "Brake");
+    EXPECT_EQ(Sender(MakeFrameRecord({.mSlot = 4, .mFlags = kFrRawFrame})), "Engine");
+}
+
 TEST_F(DbCacheExTest, FollowsTheConfiguration)
 {
     Load({{.mName = "F", .mSlots = {{5}}, .mPdus = {{"P"}}}}, {{.mName = "P", .mId = 2048}});
