@@ -37,5 +37,5 @@ private:
     IFlexRayAnlyzDispatcher* mDispatcher;
     /// The dispatcher when it is the extended cache, which is then called directly; otherwise null.
     VFlexRayDbCacheEx* mExtendedCache;
-    TKeptPduEvents mPduEvents;
+    VKeptPduEvents mPduEvents;
 };

@@ -57,7 +57,7 @@ public:
     void DispatchOnline(const VRuntimeNode& node, VGeneralEvent* event) override;
     void DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event) override;
     /// For the node that keeps the events of its PDUs.
-    void DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event, TKeptPduEvents& keptEvents);
+    void DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event, VKeptPduEvents& keptEvents);
 
     /// 0 before the channel's first frame.
     uint32_t GetCurrentCycle(uint16_t appChannel) const override;
@@ -151,7 +151,7 @@ private:
         return true;
     }
     /// `next` is the node that the frame goes to afterwards; its PDUs go the same way.
-    void SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, TKeptPduEvents& keptEvents);
+    void SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, VKeptPduEvents& keptEvents);
     void SendPdusLeftByXcp(VRuntimeNode& next, VIFrReceiveMsg& frame);
     bool IsWanted(const VIFrReceiveMsg& pdu) const
     {

@@ -20,7 +20,7 @@ void VFlexRayDbCacheEx::DispatchOnline(const VRuntimeNode& node, VGeneralEvent* 
     VRuntimeNode& next = node.GetSuccessor(event->GetEventType());
     if (VIFrReceiveMsg& msg = GetMsg(event); sExtractOnline && !msg.IsPDU())
     {
-        TKeptPduEvents events;
+        VKeptPduEvents events;
         SendPdus(next, msg, events);
     }
     next.MainDispatcher(event);
@@ -28,11 +28,11 @@ void VFlexRayDbCacheEx::DispatchOnline(const VRuntimeNode& node, VGeneralEvent* 
 
 void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event)
 {
-    TKeptPduEvents events;
+    VKeptPduEvents events;
     DispatchOffline(node, event, events);
 }
 
-void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event, TKeptPduEvents& keptEvents)
+void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event, VKeptPduEvents& keptEvents)
 {
     VIFrReceiveMsg& msg = GetMsg(event);
     VRuntimeNode& next = node.GetSuccessor(event->GetEventType());

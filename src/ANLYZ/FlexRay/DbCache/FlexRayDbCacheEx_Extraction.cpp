@@ -222,7 +222,7 @@ const VERudIva::IFrameOrPDU* VFlexRayDbCacheEx::MergeFrame(VIFrReceiveMsg& msg)
     return Extract(msg).mDbFrame;
 }
 
-void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, TKeptPduEvents& keptEvents)
+void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, VKeptPduEvents& keptEvents)
 {
     const std::span<TDbCachePduRef> pdus = Extract(frame).mPdus;
     if (pdus.empty())
@@ -236,11 +236,7 @@ void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, TKep
         }
     };
     if (gbFlexRayDllInitialized) [[likely]]
-    {
-        if (!keptEvents) [[unlikely]]
-            keptEvents.emplace();
-        return sendPending(*keptEvents);
-    }
+        return keptEvents.Send(sendPending);
     sendPending(VPduEvents());
 }
 

@@ -25,5 +25,25 @@ private:
 };
 
 /// What a dispatch node keeps to send the PDUs of its frames: built for its first frame with PDUs after the start-up,
-/// it serves every frame after it, so that no frame builds one. A node is not entered again while it sends.
-using TKeptPduEvents = std::optional<VPduEventsAfterStartUp>;
+/// it serves every frame after it, so that no frame builds one.
+class VKeptPduEvents
+{
+public:
+    /// Calls `send` with the kept events. A node behind may send a frame into the chain again while they are on their
+    /// way: its PDUs get events of their own, so that the event in hand stays what it was.
+    template <class TSend>
+    void Send(TSend send)
+    {
+        if (mbSending) [[unlikely]]
+            return send(VPduEventsAfterStartUp());
+        if (!mEvents) [[unlikely]]
+            mEvents.emplace();
+        mbSending = true;
+        send(*mEvents);
+        mbSending = false;
+    }
+
+private:
+    std::optional<VPduEventsAfterStartUp> mEvents;
+    bool mbSending = false;
+};

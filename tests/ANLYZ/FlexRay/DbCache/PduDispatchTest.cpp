@@ -442,6 +442,47 @@ public:
 };
 } // namespace
 
+namespace
+{
+/// At PDU 30 it once sends a frame of slot 70 into the chain from its start, before it passes the PDU on.
+class VReenterNode final : public VRNTransferbox
+{
+public:
+    VReenterNode(int32_t nodeId, const VAnalysisChain& chain) : VRNTransferbox(nodeId, "Reenter"), mChain(chain) {}
+
+    void MainDispatcher(VGeneralEvent* event) override
+    {
+        if (RecordOf<VIFrReceiveMsg>(*event).mMessageId == 30 && std::exchange(mbOnce, false))
+        {
+            VIFrReceiveMsg alone = MakeFrameRecord({.mSlot = 70, .mData = {0, 1, 2, 3, 4, 0, 0, 1}});
+            VFrReceiveMsg inner(&alone, nullptr);
+            mChain.Dispatch(inner);
+        }
+        DispatchNext(event);
+    }
+
+private:
+    const VAnalysisChain& mChain;
+    bool mbOnce = true;
+};
+} // namespace
+
+// A node behind the dispatcher that sends a frame of its own into the chain gets back the PDU event that it was
+// given, unchanged, and the frame's PDUs travel before it.
+TEST_F(PduDispatchTest, APduEventOutlastsAFrameSentFromBehindTheDispatcher)
+{
+    LoadCluster();
+    mChain.Emplace<VFlexRayOfflineDispatchNode>(1);
+    mChain.Emplace<VReenterNode>(1, mChain);
+    mSink = &mChain.Emplace<VRecordingSink>();
+    mChain.Start();
+    ASSERT_EQ(Send(Three()), (Texts{"2048: 1 2 3 4", "frame", "30: 1 2", "10: 3", "20: 4 5", "frame"}));
+    EXPECT_EQ(std::tuple(Arrived(2).mMessageId, Arrived(2).mCarrierSlot), std::tuple(30, 5));
+    // Numbered as it was built, before the frame that it brought about.
+    EXPECT_LT(mSink->mEvents[2].Get()->GetAnlyzData()->mEventCounter,
+              mSink->mEvents[0].Get()->GetAnlyzData()->mEventCounter);
+}
+
 // Every PDU of a frame is cut before the first one goes, so a node behind the dispatcher sees the later ones pending;
 // a frame merged by that node replaces what is still to be sent.
 TEST_F(PduDispatchTest, LaterPdusAreCutBeforeTheFirstIsSent)
