@@ -25,10 +25,14 @@ private:
 };
 
 /// What a dispatch node keeps to send the PDUs of its frames: built for its first frame with PDUs after the start-up,
-/// it serves every frame after it, so that no frame builds one.
+/// it serves every frame after it, so that no frame builds one. A copy of a node builds its own.
 class VKeptPduEvents
 {
 public:
+    VKeptPduEvents() = default;
+    VKeptPduEvents(const VKeptPduEvents&) {}
+    VKeptPduEvents& operator=(const VKeptPduEvents&) { return *this; }
+
     /// Calls `send` with the kept events. A node behind may send a frame into the chain again while they are on their
     /// way: its PDUs get events of their own, so that the event in hand stays what it was.
     template <class TSend>

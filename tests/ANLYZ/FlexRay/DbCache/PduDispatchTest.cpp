@@ -4,6 +4,11 @@
 #include "support/ChainTest.h"
 
 #include <numeric>
+#include <type_traits>
+
+// A dispatch node is copied with its base and its dispatcher.
+static_assert(std::is_copy_constructible_v<VFlexRayOfflineDispatchNode> &&
+              std::is_copy_assignable_v<VFlexRayOfflineDispatchNode>);
 
 namespace
 {
