@@ -12,12 +12,13 @@ namespace
 /// A cluster has at least this many static slots; a count up to it is taken as not known.
 constexpr uint32_t kUnknownStaticSlotCount = 2;
 
-/// Cuts the PDUs out of one frame, which has its final flags.
+/// Cuts the PDUs out of one frame, whose final flags are `frameFlags`.
 class VPduCutter
 {
 public:
-    VPduCutter(const VIFrReceiveMsg& frame, std::span<const TDbCachePduRef> pdus, bool ignoreUpdateBits)
-        : mFrame(frame), mData(frame.GetValidData()), mFlags((frame.mFlags & ~kFrRawFrame) | kFrPDU),
+    VPduCutter(const VIFrReceiveMsg& frame, uint32_t frameFlags, std::span<const TDbCachePduRef> pdus,
+               bool ignoreUpdateBits)
+        : mFrame(frame), mData(frame.GetValidData()), mFlags((frameFlags & ~kFrRawFrame) | kFrPDU),
           mFlagsWithoutUpdate(mFlags & ~kUpdateFlags), mSlot(frame.mMessageId), mbHasOnePdu(pdus.size() == 1),
           mbIgnoreUpdateBits(ignoreUpdateBits)
     {
@@ -105,10 +106,11 @@ private:
 
 /// Writes the event data of the PDUs of a frame. Those that got bytes to be sent are pending afterwards. Inline, so
 /// that the extraction of every frame spends no call on it.
-[[gnu::always_inline]] inline void CutAll(const VIFrReceiveMsg& frame, std::span<TDbCachePduRef> pdus,
-                                          const TDbCacheFrameState& record, bool ignoreUpdateBits)
+[[gnu::always_inline]] inline void CutAll(const VIFrReceiveMsg& frame, uint32_t frameFlags,
+                                          std::span<TDbCachePduRef> pdus, const TDbCacheFrameState& record,
+                                          bool ignoreUpdateBits)
 {
-    const VPduCutter cutter(frame, pdus, ignoreUpdateBits);
+    const VPduCutter cutter(frame, frameFlags, pdus, ignoreUpdateBits);
     if (!cutter.HasPayload()) [[unlikely]]
     {
         for (TDbCachePduRef& pdu : pdus)
@@ -204,10 +206,10 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
         flags = slot > staticSlots ? flags | kFrDynamicSegment : flags & ~kFrDynamicSegment;
 
     record.Merge(msg, flags);
-    // Only now: a wide read of the header would have to wait for this narrow write.
-    msg.mFlags = flags;
     // Under the hold, which admits one extraction at a time: every PDU is cut before the first one is sent.
-    CutAll(msg, extraction.mPdus, record, extraction.mbIgnoreUpdateBits);
+    CutAll(msg, flags, extraction.mPdus, record, extraction.mbIgnoreUpdateBits);
+    // Only now: the wide reads of the header by the merge and the cut would have to wait for this narrow write.
+    msg.mFlags = flags;
     mTables.PrefetchAfter(msg);
     return extraction;
 }
