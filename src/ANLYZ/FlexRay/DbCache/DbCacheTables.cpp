@@ -258,7 +258,8 @@ void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
     constexpr size_t kStep = 2;
     const TDbCacheFrameRecord* record =
         &mFrames[FindFrameIndexInRange(frame.mAppChannel, GetSide(frame.GetSides()), frame.mMessageId, frame.mCycle)];
-    if (record + 3 * kStep >= std::to_address(mFrames.end()))
+    // Measured from the end: a pointer beyond it may not even be formed.
+    if (std::to_address(mFrames.end()) - record <= static_cast<ptrdiff_t>(3 * kStep))
         return;
 
     // The state and the header of the merged record; the record starts on a line.
