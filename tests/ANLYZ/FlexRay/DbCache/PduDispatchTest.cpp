@@ -205,6 +205,24 @@ TEST_F(PduDispatchTest, SetsTheSegmentAndRawFlagsFromWhatItKnows)
     }
 }
 
+TEST_F(PduDispatchTest, APduTakesTheSegmentFlagThatItsFrameIsGiven)
+{
+    // Slot 5 lies in the dynamic segment of channel 1 and in the static one of channel 2.
+    SetChannelTiming(1, {{ParamId::gNumberOfStaticSlots, 4}});
+    SetChannelTiming(2, {{ParamId::gNumberOfStaticSlots, 60}});
+    Load({{.mName = "F", .mSlots = {{5}}, .mPdus = {{"P", 0}}}}, {{.mName = "P", .mId = 2048, .mLength = 2}}, {1, 2});
+    StartChain<VFlexRayOfflineDispatchNode>();
+    const std::tuple<uint16_t, uint32_t, uint32_t> cases[] = {{1, 0, kFrDynamicSegment}, {2, kFrDynamicSegment, 0}};
+    for (const auto& [channel, before, segment] : cases)
+    {
+        ASSERT_EQ(Send(MakeFrameRecord(
+                      {.mSlot = 5, .mAppChannel = channel, .mFlags = kFrDataValid | before, .mData = {1, 2}})),
+                  (Texts{"2048: 1 2", "frame"}));
+        EXPECT_EQ(Arrived(0).mFlags, kFrDataValid | kFrPDU | kFrPduUpdateBit | segment) << channel;
+        EXPECT_EQ(Arrived(1).mFlags, kFrDataValid | kFrRawFrame | segment) << channel;
+    }
+}
+
 TEST_F(PduDispatchTest, RecordsOutOfRangePassUnchanged)
 {
     Start();
