@@ -14,7 +14,7 @@
 
 /// What a record has counted. A frame touches its own counters only, which fill half a cache line and never lie on
 /// two.
-struct alignas(32) ClusterMonitorSlotCounters
+struct alignas(kHalfCacheLineBytes) ClusterMonitorSlotCounters
 {
     uint32_t mDataValidCount = 0;
     uint32_t mNotDataValidCount = 0;
@@ -25,7 +25,7 @@ struct alignas(32) ClusterMonitorSlotCounters
     /// In ns; the host's unit is made only when the record is read.
     int64_t mLastReceptionTimeNS = 0;
 };
-static_assert(sizeof(ClusterMonitorSlotCounters) == 32);
+static_assert(sizeof(ClusterMonitorSlotCounters) == kHalfCacheLineBytes);
 
 /// Counts the frames of one application channel by slot assignment. The chain's thread feeds it while the user
 /// interface reads it.

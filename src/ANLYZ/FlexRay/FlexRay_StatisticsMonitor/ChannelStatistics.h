@@ -111,7 +111,7 @@ private:
     };
     /// The entries of both sides for one slot lie in one cache line: the frame of side B usually follows that of
     /// side A in the same slot.
-    struct alignas(32) TSenders
+    struct alignas(kHalfCacheLineBytes) TSenders
     {
         std::array<TSender, 2> mBySide;
     };
