@@ -252,7 +252,14 @@ inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCou
     if (const size_t slotSide = GetSlotSide(packedId, side); slotSide < mState.mRecentRecords.size()) [[likely]]
     {
         if (const TRecentRecord& recent = mState.mRecentRecords[slotSide]; recent.mPackedId == packedId) [[likely]]
-            return mState.mCounters[recent.mPlace];
+        {
+            // The next frames of the channel are mostly those of the next slots, and their records were made after
+            // this one.
+            PrefetchLineAfter(&recent);
+            ClusterMonitorSlotCounters& counters = mState.mCounters[recent.mPlace];
+            PrefetchLineAfter<true>(&counters);
+            return counters;
+        }
     }
     return EnterRecentRecord(packedId, side);
 }

@@ -215,6 +215,8 @@ VFlexRayChannelStatistics::TNodeCounts& VFlexRayChannelStatistics::LookUpNode(co
 
     if (const std::vector<TSenders>& senders = *mCounts.mSenders; static_cast<size_t>(slot) < senders.size()) [[likely]]
     {
+        // The next frames of the channel are mostly those of the next slots.
+        PrefetchLineAfter(&senders[slot]);
         if (const TSender& recent = senders[slot].mBySide[mCounts.mSide]; recent.mFrame == object) [[likely]]
             return *recent.mNode;
     }
