@@ -6,11 +6,28 @@
 
 namespace NDbCache
 {
-VCycleSet::VCycleSet(uint32_t baseCycle, uint32_t repetition) : mBits(0)
+namespace
 {
+/// For each step below the cycle count, the cycles from 0 on in that step. A cycle count of 64 makes each a word.
+constexpr std::array<uint64_t, kCycleCount> kCyclesOfStep = []
+{
+    std::array<uint64_t, kCycleCount> cycles{};
+    for (uint32_t step = 1; step < kCycleCount; ++step)
+    {
+        for (uint32_t cycle = 0; cycle < kCycleCount; cycle += step)
+            cycles[step] |= uint64_t{1} << cycle;
+    }
+    return cycles;
+}();
+} // namespace
+
+VCycleSet::VCycleSet(uint32_t baseCycle, uint32_t repetition)
+{
+    // A rebuild makes a set for every slot of every frame and PDU, so the set is shifted into place, not counted out.
+    // The shift drops the cycles beyond the last one.
     const uint32_t step = repetition == 0 ? kCycleCount : repetition;
-    for (uint64_t cycle = baseCycle; cycle < kCycleCount; cycle += step)
-        mBits |= uint64_t{1} << cycle;
+    const uint64_t fromCycle0 = step < kCycleCount ? kCyclesOfStep[step] : 1;
+    mBits = IsCycle(baseCycle) ? fromCycle0 << baseCycle : 0;
 }
 
 VChannelValues ReadStaticSlotCounts()
