@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 #include <ranges>
+#include <span>
 
 /// Gives every block of elements a cache line of its own start.
 template <typename T>
@@ -100,8 +101,8 @@ struct TDbCacheRecord
     /// The last frame, or the data of the PDU's last event.
     alignas(16) VIFrReceiveMsg mMerged{};
     std::unique_ptr<IDbCacheRecordObject, TReleaseRecordObject> mClientObject{};
-    /// As long as the frame or PDU, and filled as the configuration asks.
-    std::vector<uint8_t> mInitialData{};
+    /// As long as the frame or PDU, and filled as the configuration asks. All records show the same fill bytes.
+    std::span<const uint8_t> mInitialData{};
 };
 
 using TDbCachePduRecord = TDbCacheRecord;

@@ -92,19 +92,12 @@ private:
     std::vector<bool> mbTaken;
 };
 
-/// Gives the records those places, in the order of `order`; the positions are by the records' old places.
-template <typename TRecord>
-std::vector<int32_t> Reorder(std::vector<TRecord>& records, const std::vector<int32_t>& order)
+/// The place of each record in `order`, by the record's number.
+std::vector<int32_t> GetPositions(const std::vector<int32_t>& order)
 {
-    std::vector<int32_t> positions(records.size());
-    std::vector<TRecord> reordered;
-    reordered.reserve(records.capacity());
-    for (const int32_t index : order)
-    {
-        positions[index] = static_cast<int32_t>(reordered.size());
-        reordered.push_back(std::move(records[index]));
-    }
-    records = std::move(reordered);
+    std::vector<int32_t> positions(order.size());
+    for (size_t position = 0; position < order.size(); ++position)
+        positions[order[position]] = static_cast<int32_t>(position);
     return positions;
 }
 
@@ -123,12 +116,16 @@ void VDbCacheTables::Reset(uint16_t channelCount, uint8_t dataFill)
     ReleaseClientObjects();
     mChannelCount = std::min(channelCount, kMaxFlexRayChannels);
     mDataFill = dataFill;
-    mChannels = {};
+    for (TChannelTables& channel : mChannels)
+        channel.Clear();
     mFrames.clear();
     mFrames.reserve(kReservedFrameRecords);
     mbPrefetches = false;
     mPdus.clear();
-    mNewPduLists.clear();
+    mNewFrames.clear();
+    mNewPdus.clear();
+    mNewPduRefs.clear();
+    mFillBytes.assign(kMaxPayloadBytes, dataFill);
     mPduRefs.clear();
     mPduPlaces.clear();
 }
@@ -147,14 +144,19 @@ void VDbCacheTables::AddNetwork(const IDBNetwork& network, uint16_t appChannel, 
 
 void VDbCacheTables::Complete()
 {
+    MakeFillBytes();
     const std::vector<int32_t> order = GetArrivalOrder();
     LayOutFrames(order);
     LayOutPdus(order);
+    mNewFrames.clear();
+    mNewPdus.clear();
+    mNewPduRefs.clear();
 }
 
 int32_t VDbCacheTables::AddTrafficRecord(uint16_t appChannel, uint8_t channelMask, uint32_t slot)
 {
-    const int32_t frameIndex = AppendFrameRecord(channelMask, kMaxPayloadBytes);
+    const auto frameIndex = static_cast<int32_t>(mFrames.size());
+    AppendFrameRecord(frameIndex, channelMask, kMaxPayloadBytes);
     for (Side side : kSides)
     {
         if (side != GetSide(channelMask) && channelMask != kChannelMaskAB)
@@ -220,6 +222,18 @@ const IFrameOrPDU* VDbCacheTables::FindStaticSlotOwner(uint16_t appChannel, uint
     return nullptr;
 }
 
+void VDbCacheTables::TChannelTables::Clear()
+{
+    for (TSideTables& side : mSides)
+    {
+        for (std::vector<int32_t>& slots : side.mFrameIndexes)
+            slots.clear();
+        side.mStaticSlotOwners.clear();
+    }
+    mPduIndexes.clear();
+    mFrameIndexOfObject.clear();
+}
+
 void VDbCacheTables::TSideTables::Enter(uint32_t slot, VCycleSet cycles, int32_t frameIndex)
 {
     Grow(slot);
@@ -276,14 +290,30 @@ void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
         PrefetchStartOf(*pdu.mEventData);
 }
 
-int32_t VDbCacheTables::AppendFrameRecord(uint32_t channelMask, uint32_t byteLength)
+std::span<const uint8_t> VDbCacheTables::GetFillBytes(uint32_t byteLength) const
+{
+    return std::span(mFillBytes).first(byteLength);
+}
+
+void VDbCacheTables::MakeFillBytes()
+{
+    // No record shows the bytes yet, so they may move.
+    size_t longest = mFillBytes.size();
+    for (const TNewFrame& frame : mNewFrames)
+        longest = std::max<size_t>(longest, frame.mFrame->GetByteLength());
+    for (const IFlexRayPDU* pdu : mNewPdus)
+        longest = std::max<size_t>(longest, pdu->GetByteLength());
+    mFillBytes.resize(longest, mDataFill);
+}
+
+TDbCacheFrameRecord& VDbCacheTables::AppendFrameRecord(int32_t number, uint32_t channelMask, uint32_t byteLength)
 {
     TDbCacheFrameRecord& record = mFrames.emplace_back();
-    record.mNumber = static_cast<int32_t>(mFrames.size() - 1);
+    record.mNumber = number;
     mbPrefetches = mFrames.size() > kFrameRecordsThatStayCached;
     record.mChannelMask = static_cast<uint8_t>(channelMask);
-    record.mInitialData.assign(byteLength, mDataFill);
-    return static_cast<int32_t>(mFrames.size() - 1);
+    record.mInitialData = GetFillBytes(byteLength);
+    return record;
 }
 
 int32_t VDbCacheTables::GetFrameIndex(TChannelTables& channel, const IFlexRayFrame& frame)
@@ -291,10 +321,8 @@ int32_t VDbCacheTables::GetFrameIndex(TChannelTables& channel, const IFlexRayFra
     const auto [entry, isNew] = channel.mFrameIndexOfObject.try_emplace(&frame);
     if (isNew)
     {
-        entry->second = AppendFrameRecord(frame.GetChannelMask(), frame.GetByteLength());
-        TDbCacheFrameRecord& record = mFrames.back();
-        record.mDbObject = &frame;
-        record.mPackedTiming = PackedFrameId::Make(0, frame.GetBaseCycle(), frame.GetCycleRepetition());
+        entry->second = static_cast<int32_t>(mNewFrames.size());
+        mNewFrames.push_back({.mFrame = &frame});
     }
     return entry->second;
 }
@@ -310,7 +338,7 @@ void VDbCacheTables::EnterFrame(TChannelTables& channel, int32_t frameIndex, uin
             continue;
         TSideTables& tables = channel.mSides[side];
         if (slot <= tables.mStaticSlotOwners.size())
-            tables.mStaticSlotOwners[slot - 1] = mFrames[frameIndex].mDbObject;
+            tables.mStaticSlotOwners[slot - 1] = mNewFrames[frameIndex].mFrame;
         tables.Enter(slot, cycles, frameIndex);
     }
 }
@@ -320,7 +348,7 @@ void VDbCacheTables::AddFrame(TChannelTables& channel, const IFlexRayFrame& fram
     const int32_t frameIndex = GetFrameIndex(channel, frame);
     const VCycleSet cycles(frame.GetBaseCycle(), frame.GetCycleRepetition());
     if (IsCycle(frame.GetBaseCycle()))
-        mFrames[frameIndex].mTimedCycles = cycles;
+        mNewFrames[frameIndex].mTimedCycles = cycles;
     for (const TSlotAssignment& assignment : frame.GetSlotAssignments())
         EnterFrame(channel, frameIndex, frame.GetChannelMask(), assignment.mSlotId, cycles);
 }
@@ -331,11 +359,8 @@ void VDbCacheTables::AddPdu(TChannelTables& channel, const IFlexRayPDU& pdu)
     if (placements.empty() || !std::all_of(placements.begin(), placements.end(), FitsItsFrame))
         return;
 
-    const auto pduIndex = static_cast<int32_t>(mPdus.size());
-    TDbCachePduRecord& record = mPdus.emplace_back();
-    record.mDbObject = &pdu;
-    record.mNumber = pduIndex;
-    record.mInitialData.assign(pdu.GetByteLength(), mDataFill);
+    const auto pduIndex = static_cast<int32_t>(mNewPdus.size());
+    mNewPdus.push_back(&pdu);
 
     if (const uint32_t id = pdu.GetId(); id >= kFirstPduId && id <= kLastPduId)
     {
@@ -359,13 +384,14 @@ void VDbCacheTables::AddPlacement(TChannelTables& channel, const TPduPlacement& 
         EnterFrame(channel, frameIndex, sides, slot,
                    {repetition != 0 ? baseCycle % repetition : baseCycle, repetition});
 
-    // The PDU records are made in order, so appending keeps the list sorted.
-    if (std::cmp_greater_equal(frameIndex, mNewPduLists.size()))
-        mNewPduLists.resize(frameIndex + 1);
-    std::vector<TDbCachePduRef>& pdus = mNewPduLists[frameIndex];
-    pdus.reserve(frame.GetPlacements().size());
-    if (pdus.empty() || pdus.back().mPduRecordIndex != pduIndex)
-        pdus.push_back({MakeLayout(placement, pduIndex)});
+    // The PDU records are made in order, so appending keeps each frame's list sorted.
+    TNewFrame& newFrame = mNewFrames[frameIndex];
+    if (newFrame.mLastPdu != pduIndex)
+    {
+        newFrame.mLastPdu = pduIndex;
+        ++newFrame.mPduCount;
+        mNewPduRefs.push_back({frameIndex, {MakeLayout(placement, pduIndex)}});
+    }
 }
 
 std::vector<int32_t> VDbCacheTables::GetArrivalOrder() const
@@ -377,7 +403,7 @@ std::vector<int32_t> VDbCacheTables::GetArrivalOrder() const
             slotCount = std::max(slotCount, side.mFrameIndexes.front().size());
     }
 
-    VFirstComeOrder order(mFrames.size());
+    VFirstComeOrder order(mNewFrames.size());
     // Most frames come in every cycle, and the first cycle has brought them all.
     for (uint32_t cycle = 0; cycle < kCycleCount && !order.HasAll(); ++cycle)
     {
@@ -399,7 +425,18 @@ std::vector<int32_t> VDbCacheTables::GetArrivalOrder() const
 
 void VDbCacheTables::LayOutFrames(const std::vector<int32_t>& order)
 {
-    const std::vector<int32_t> positions = Reorder(mFrames, order);
+    mFrames.reserve(order.size());
+    for (const int32_t index : order)
+    {
+        const TNewFrame& newFrame = mNewFrames[index];
+        const IFlexRayFrame& frame = *newFrame.mFrame;
+        TDbCacheFrameRecord& record = AppendFrameRecord(index, frame.GetChannelMask(), frame.GetByteLength());
+        record.mDbObject = &frame;
+        record.mPackedTiming = PackedFrameId::Make(0, frame.GetBaseCycle(), frame.GetCycleRepetition());
+        record.mTimedCycles = newFrame.mTimedCycles;
+    }
+
+    const std::vector<int32_t> positions = GetPositions(order);
     for (TChannelTables& channel : mChannels)
     {
         for (TSideTables& side : channel.mSides)
@@ -414,35 +451,44 @@ void VDbCacheTables::LayOutFrames(const std::vector<int32_t>& order)
 
 void VDbCacheTables::LayOutPdus(const std::vector<int32_t>& order)
 {
-    // The lists are still by the old places of the frame records.
-    mNewPduLists.resize(mFrames.size());
-    VFirstComeOrder pduOrder(mPdus.size());
-    size_t refCount = 0;
+    // The lists lie one after the other in the order of the frame records; each entry goes straight to its place.
+    uint32_t refCount = 0;
     for (const int32_t index : order)
     {
-        refCount += mNewPduLists[index].size();
-        for (const TDbCachePduRef& pdu : mNewPduLists[index])
-            pduOrder.Take(pdu.mPduRecordIndex);
+        mNewFrames[index].mFirstPdu = refCount;
+        refCount += mNewFrames[index].mPduCount;
     }
-    mPduPlaces = Reorder(mPdus, pduOrder.Finish());
+    // Sized at once, so that the lists stay where they are.
+    mPduRefs.resize(refCount);
+    for (const TNewPduRef& ref : mNewPduRefs)
+        mPduRefs[mNewFrames[ref.mFrameIndex].mFirstPdu++] = ref.mPdu;
+
+    VFirstComeOrder pduOrder(mNewPdus.size());
+    for (const TDbCachePduRef& pdu : mPduRefs)
+        pduOrder.Take(pdu.mPduRecordIndex);
+    const std::vector<int32_t> placeOrder = pduOrder.Finish();
+    mPdus.reserve(placeOrder.size());
+    for (const int32_t index : placeOrder)
+    {
+        TDbCachePduRecord& record = mPdus.emplace_back();
+        record.mDbObject = mNewPdus[index];
+        record.mNumber = index;
+        record.mInitialData = GetFillBytes(mNewPdus[index]->GetByteLength());
+    }
+    mPduPlaces = GetPositions(placeOrder);
     for (TChannelTables& channel : mChannels)
         Renumber(channel.mPduIndexes, mPduPlaces);
 
-    // Reserved, so that the lists stay where they are.
-    mPduRefs.reserve(refCount);
     std::vector<uint16_t> scratchIds;
+    TDbCachePduRef* begin = mPduRefs.data();
     for (size_t position = 0; position < order.size(); ++position)
     {
-        std::vector<TDbCachePduRef>& pdus = mNewPduLists[order[position]];
+        const std::span pdus(begin, mNewFrames[order[position]].mPduCount);
         NumberPdus(pdus, scratchIds);
-        const size_t begin = mPduRefs.size();
         for (TDbCachePduRef& pdu : pdus)
-        {
             pdu.mEventData = &mPdus[mPduPlaces[pdu.mPduRecordIndex]].mMerged;
-            mPduRefs.push_back(pdu);
-        }
-        mFrames[position].mPdus = {mPduRefs.data() + begin, mPduRefs.data() + mPduRefs.size()};
+        mFrames[position].mPdus = {pdus.data(), pdus.data() + pdus.size()};
         mFrames[position].NotePlainCut();
+        begin += pdus.size();
     }
-    mNewPduLists = {};
 }

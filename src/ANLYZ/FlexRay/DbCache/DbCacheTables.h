@@ -123,16 +123,41 @@ private:
 
     struct TChannelTables
     {
+        /// Keeps the memory of the tables for the next rebuild.
+        void Clear();
+
         std::array<TSideTables, NDbCache::kSides.size()> mSides;
         std::vector<int32_t> mPduIndexes; ///< by id - 2048
         std::unordered_map<const VERudIva::IFrameOrPDU*, int32_t> mFrameIndexOfObject;
     };
 
+    /// What a frame record is made of, until the records are laid out.
+    struct TNewFrame
+    {
+        const VERudIva::IFlexRayFrame* mFrame;
+        NDbCache::VCycleSet mTimedCycles{};
+        /// The PDU record last put into the list, which a PDU placed twice in the frame finds there.
+        int32_t mLastPdu = kNoRecord;
+        uint32_t mPduCount = 0;
+        /// Where the list goes in the PDU lists of all frames.
+        uint32_t mFirstPdu = 0;
+    };
+
+    /// One entry of a frame's PDU list, until the lists are laid out.
+    struct TNewPduRef
+    {
+        int32_t mFrameIndex;
+        TDbCachePduRef mPdu;
+    };
+
     // Called only from other files: where the compiler sees the body, it takes the prefetches for work without effect
     // and drops the call.
     void Prefetch(const VIFrReceiveMsg& frame) const;
-    int32_t AppendFrameRecord(uint32_t channelMask, uint32_t byteLength);
-    /// The frame's record on this channel, which is made when there is none.
+    std::span<const uint8_t> GetFillBytes(uint32_t byteLength) const;
+    /// Before the records that show them are made.
+    void MakeFillBytes();
+    TDbCacheFrameRecord& AppendFrameRecord(int32_t number, uint32_t channelMask, uint32_t byteLength);
+    /// The index of the frame's record on this channel, which is noted for making when there is none.
     int32_t GetFrameIndex(TChannelTables& channel, const VERudIva::IFlexRayFrame& frame);
     void EnterFrame(TChannelTables& channel, int32_t frameIndex, uint32_t channelMask, uint32_t slot,
                     NDbCache::VCycleSet cycles);
@@ -141,6 +166,7 @@ private:
     void AddPlacement(TChannelTables& channel, const VERudIva::TPduPlacement& placement, int32_t pduIndex);
     /// The frame records in the order in which a cycle brings them: slot by slot, and channel by channel in a slot.
     std::vector<int32_t> GetArrivalOrder() const;
+    /// Each record is made where it stays, so that a large table is written once.
     void LayOutFrames(const std::vector<int32_t>& order);
     /// The PDU records in the order of the frame records that carry them, and the lists in that order too.
     void LayOutPdus(const std::vector<int32_t>& order);
@@ -151,8 +177,13 @@ private:
     /// There are more frame records than stay cached.
     bool mbPrefetches = false;
     std::vector<TDbCachePduRecord> mPdus;
-    /// The PDU lists of the frames, by frame record, until the records are laid out.
-    std::vector<std::vector<TDbCachePduRef>> mNewPduLists;
+    /// Until the records are laid out: the frame records, the PDU records and the entries of the PDU lists, in the
+    /// order in which they were made. They keep their memory for the next rebuild.
+    std::vector<TNewFrame> mNewFrames;
+    std::vector<const VERudIva::IFlexRayPDU*> mNewPdus;
+    std::vector<TNewPduRef> mNewPduRefs;
+    /// What the initial data of every record shows, as long as the longest record and a traffic record.
+    std::vector<uint8_t> mFillBytes;
     /// The PDU lists of all frame records, one after the other.
     std::vector<TDbCachePduRef, TLineAlignedAllocator<TDbCachePduRef>> mPduRefs;
     /// The places of the PDU records, by their numbers.
