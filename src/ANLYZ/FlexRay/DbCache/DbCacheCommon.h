@@ -68,6 +68,13 @@ public:
     VCycleSet(uint32_t baseCycle, uint32_t repetition);
 
     bool Contains(uint32_t cycle) const { return IsCycle(cycle) && (mBits >> cycle & 1) != 0; }
+    /// Every cycle of the other set.
+    bool Contains(VCycleSet cycles) const { return (cycles.mBits & ~mBits) == 0; }
+    VCycleSet& operator|=(VCycleSet cycles)
+    {
+        mBits |= cycles.mBits;
+        return *this;
+    }
     Iterator begin() const { return {mBits}; }
     Iterator end() const { return {0}; }
 

@@ -229,6 +229,7 @@ void VDbCacheTables::TChannelTables::Clear()
         for (std::vector<int32_t>& slots : side.mFrameIndexes)
             slots.clear();
         side.mStaticSlotOwners.clear();
+        side.mSoleEntrants.clear();
     }
     mPduIndexes.clear();
     mFrameIndexOfObject.clear();
@@ -237,6 +238,19 @@ void VDbCacheTables::TChannelTables::Clear()
 void VDbCacheTables::TSideTables::Enter(uint32_t slot, VCycleSet cycles, int32_t frameIndex)
 {
     Grow(slot);
+    if (slot > mSoleEntrants.size())
+        mSoleEntrants.resize(mFrameIndexes.front().size());
+    TSoleEntrant& entrant = mSoleEntrants[slot - 1];
+    if (entrant.mFrameIndex == frameIndex)
+    {
+        if (entrant.mCycles.Contains(cycles))
+            return;
+        entrant.mCycles |= cycles;
+    }
+    else
+    {
+        entrant = {entrant.mFrameIndex == kNoRecord ? frameIndex : TSoleEntrant::kMany, cycles};
+    }
     for (uint32_t cycle : cycles)
         mFrameIndexes[cycle][slot - 1] = frameIndex;
 }

@@ -116,9 +116,21 @@ private:
         /// Every cycle has the same slots.
         void Grow(uint32_t slot);
 
+        /// The one record that has entered itself in a slot so far, and the cycles in which it did.
+        struct TSoleEntrant
+        {
+            static constexpr int32_t kMany = -2;
+
+            int32_t mFrameIndex = kNoRecord;
+            NDbCache::VCycleSet mCycles{};
+        };
+
         /// By cycle, then slot - 1: the frames of one cycle come slot by slot, and their indexes lie side by side.
         std::array<std::vector<int32_t>, kCycleCount> mFrameIndexes;
         std::vector<const VERudIva::IFrameOrPDU*> mStaticSlotOwners; ///< by slot - 1
+        /// By slot - 1, until the records are laid out. Each PDU of a frame enters the frame again, mostly in the very
+        /// places that it holds already and no other record has taken.
+        std::vector<TSoleEntrant> mSoleEntrants;
     };
 
     struct TChannelTables

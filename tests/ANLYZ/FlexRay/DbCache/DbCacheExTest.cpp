@@ -165,6 +165,35 @@ TEST_F(DbCacheExTest, AFrameWithPdusTakesTheCyclesOfEachAssignment)
     EXPECT_EQ(PackedId(5, 4), 0x02000005u);
 }
 
+TEST_F(DbCacheExTest, APduEntersItsFrameAgainOverAFrameThatCameLater)
+{
+    // "Odd" takes the odd cycles of slot 5 from "All"; then the PDUs enter their frames in the order of the PDUs.
+    struct TCase
+    {
+        const char* mFramesOfThePdus[2];
+        const char* mOddCycle;
+        const char* mEvenCycle;
+    };
+    const TCase cases[] = {
+        {{"All", "All"}, "All", "All"},
+        {{"All", "Odd"}, "Odd", "All"},
+        {{"Odd", "All"}, "All", "All"},
+    };
+    for (const auto& [framesOfThePdus, oddCycle, evenCycle] : cases)
+    {
+        std::vector<TFrameDescription> frames = {{.mName = "All", .mSlots = {{5}}, .mLength = 16},
+                                                 {.mName = "Odd", .mSlots = {{5, 1, 2}}, .mLength = 16}};
+        for (uint32_t pdu = 0; pdu < 2; ++pdu)
+        {
+            auto& frame = *std::ranges::find(frames, std::string(framesOfThePdus[pdu]), &TFrameDescription::mName);
+            frame.mPdus.push_back({"P" + std::to_string(pdu), pdu * 64});
+        }
+        Load(frames, {{.mName = "P0", .mId = 2048}, {.mName = "P1", .mId = 2049}});
+        EXPECT_EQ(Find(1, 5, 3), oddCycle) << framesOfThePdus[0] << framesOfThePdus[1];
+        EXPECT_EQ(Find(1, 5, 4), evenCycle) << framesOfThePdus[0] << framesOfThePdus[1];
+    }
+}
+
 TEST_F(DbCacheExTest, GivesTheLayoutAndPositionOfAPdu)
 {
     Load({{.mName = "F", .mSlots = {{5}}, .mChannelMask = 2, .mPdus = {{"High", 19, 58}, {"Low"}}}},
