@@ -92,6 +92,17 @@ private:
     std::vector<bool> mbTaken;
 };
 
+/// True when each record keeps the place in which it was made, as when a database lists its frames slot by slot.
+bool KeepsEveryPlace(const std::vector<int32_t>& order)
+{
+    for (size_t position = 0; position < order.size(); ++position)
+    {
+        if (order[position] != static_cast<int32_t>(position))
+            return false;
+    }
+    return true;
+}
+
 /// The place of each record in `order`, by the record's number.
 std::vector<int32_t> GetPositions(const std::vector<int32_t>& order)
 {
@@ -450,6 +461,8 @@ void VDbCacheTables::LayOutFrames(const std::vector<int32_t>& order)
         record.mTimedCycles = newFrame.mTimedCycles;
     }
 
+    if (KeepsEveryPlace(order))
+        return;
     const std::vector<int32_t> positions = GetPositions(order);
     for (TChannelTables& channel : mChannels)
     {
@@ -490,8 +503,11 @@ void VDbCacheTables::LayOutPdus(const std::vector<int32_t>& order)
         record.mInitialData = GetFillBytes(mNewPdus[index]->GetByteLength());
     }
     mPduPlaces = GetPositions(placeOrder);
-    for (TChannelTables& channel : mChannels)
-        Renumber(channel.mPduIndexes, mPduPlaces);
+    if (!KeepsEveryPlace(placeOrder))
+    {
+        for (TChannelTables& channel : mChannels)
+            Renumber(channel.mPduIndexes, mPduPlaces);
+    }
 
     std::vector<uint16_t> scratchIds;
     TDbCachePduRef* begin = mPduRefs.data();
