@@ -82,14 +82,15 @@ public:
     /// Adds the records that were never named, in the order of their places.
     std::vector<int32_t> Finish()
     {
-        for (int32_t index = 0; std::cmp_less(index, mbTaken.size()); ++index)
+        for (int32_t index = 0; !HasAll(); ++index)
             Take(index);
         return std::move(mOrder);
     }
 
 private:
     std::vector<int32_t> mOrder;
-    std::vector<bool> mbTaken;
+    /// A byte for each record: a bit of its own would cost every test a shift and a mask.
+    std::vector<uint8_t> mbTaken;
 };
 
 /// True when each record keeps the place in which it was made, as when a database lists its frames slot by slot.
