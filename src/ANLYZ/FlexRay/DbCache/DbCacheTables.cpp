@@ -390,9 +390,15 @@ void VDbCacheTables::AddPdu(TChannelTables& channel, const IFlexRayPDU& pdu)
 
     if (const uint32_t id = pdu.GetId(); id >= kFirstPduId && id <= kLastPduId)
     {
-        if (id - kFirstPduId >= channel.mPduIndexes.size())
-            channel.mPduIndexes.resize(id - kFirstPduId + 1, kNoRecord);
-        channel.mPduIndexes[id - kFirstPduId] = pduIndex;
+        // Ids that have no record have none in the table either. Doubling keeps the table of ids entered one by one
+        // from growing on every id.
+        std::vector<int32_t>& indexes = channel.mPduIndexes;
+        if (const size_t place = id - kFirstPduId; place >= indexes.size())
+        {
+            constexpr size_t kIdCount = kLastPduId - kFirstPduId + 1;
+            indexes.resize(std::min(std::max(place + 1, 2 * indexes.size()), kIdCount), kNoRecord);
+        }
+        indexes[id - kFirstPduId] = pduIndex;
     }
 
     for (const TPduPlacement& placement : placements)
