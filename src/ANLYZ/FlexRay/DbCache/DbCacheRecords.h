@@ -6,6 +6,7 @@
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -90,7 +91,7 @@ struct TReleaseRecordObject
     }
 };
 
-/// What the extended cache keeps of a frame or a PDU.
+/// What the extended cache keeps of every frame and PDU.
 struct TDbCacheRecord
 {
     /// Null for a frame that was seen on the bus only.
@@ -98,21 +99,30 @@ struct TDbCacheRecord
     /// The rank of the record in the order in which the records were made. The records themselves lie in the order in
     /// which a cycle brings their frames.
     int32_t mNumber = 0;
-    /// The last frame, or the data of the PDU's last event.
-    alignas(16) VIFrReceiveMsg mMerged{};
     std::unique_ptr<IDbCacheRecordObject, TReleaseRecordObject> mClientObject{};
-    /// As long as the frame or PDU, and filled as the configuration asks. All records show the same fill bytes.
+};
+
+/// What the extended cache keeps of a PDU. The data of its last event lies beside that of the other PDUs, where its PDU
+/// refs lead.
+struct TDbCachePduRecord : TDbCacheRecord
+{
+    /// As long as the PDU, and filled as the configuration asks. All records show the same fill bytes.
     std::span<const uint8_t> mInitialData{};
 };
 
-using TDbCachePduRecord = TDbCacheRecord;
+/// The payload bytes that the event data of a PDU of that length has room for.
+constexpr size_t GetPduRoom(size_t length)
+{
+    return std::min<size_t>(length, kMaxPayloadBytes);
+}
 
 /// One PDU of a frame.
 struct TDbCachePduRef : TDbCachePduLayout
 {
     /// The rank of the PDU's id among those of the frame.
     uint32_t mPosition = 0;
-    /// The merged record of the PDU record. PDU records stay where they are from one rebuild to the next.
+    /// The data of the PDU record's last event, which has room for the PDU's own bytes. It stays where it is from one
+    /// rebuild to the next.
     VIFrReceiveMsg* mEventData = nullptr;
 };
 
@@ -157,6 +167,11 @@ struct alignas(kCacheLineBytes) TDbCacheFrameRecord : TDbCacheFrameState, TDbCac
     /// In the flags of the merged record: one side is still to be heard in this cycle.
     static constexpr uint32_t kSideOutstanding = 1u << 7;
 
+    /// The last frame.
+    alignas(16) VIFrReceiveMsg mMerged{};
+    /// As long as the frame, and filled as the configuration asks. All records show the same fill bytes.
+    std::span<const uint8_t> mInitialData{};
+
     /// A record without a frame does not replace what one of the frame's sides brought in the same cycle.
     /// `flags` takes the place of the flags of `msg`.
     void Merge(const VIFrReceiveMsg& msg, uint32_t flags)
@@ -185,3 +200,9 @@ struct alignas(kCacheLineBytes) TDbCacheFrameRecord : TDbCacheFrameState, TDbCac
         return found != mPdus.end() ? &*found : nullptr;
     }
 };
+
+// The state fills the first line.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(TDbCacheFrameRecord, mMerged) == kCacheLineBytes);
+#pragma GCC diagnostic pop

@@ -140,6 +140,7 @@ void VDbCacheTables::Reset(uint16_t channelCount, uint8_t dataFill)
     mFillBytes.assign(kMaxPayloadBytes, dataFill);
     mPduRefs.clear();
     mPduPlaces.clear();
+    mPduEventData.clear();
 }
 
 void VDbCacheTables::AddNetwork(const IDBNetwork& network, uint16_t appChannel, uint32_t staticSlotCount)
@@ -292,9 +293,9 @@ void VDbCacheTables::TSideTables::Grow(uint32_t slot)
 void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
 {
     // The records lie in the order in which their frames come, so what the next frames need lies behind this record.
-    // A record leads to its PDU list and that to the PDU records. Each is asked for a step earlier than what it leads
-    // to; a step of two frames covers the wait for memory. The extraction does not keep the record's index for this:
-    // every frame would pay for that.
+    // A record leads to its PDU list and that to the event data of its PDUs. Each is asked for a step earlier than what
+    // it leads to; a step of two frames covers the wait for memory. The extraction does not keep the record's index for
+    // this: every frame would pay for that.
     constexpr size_t kStep = 2;
     const TDbCacheFrameRecord* record =
         &mFrames[FindFrameIndexInRange(frame.mAppChannel, GetSide(frame.GetSides()), frame.mMessageId, frame.mCycle)];
@@ -516,6 +517,7 @@ void VDbCacheTables::LayOutPdus(const std::vector<int32_t>& order)
             Renumber(channel.mPduIndexes, mPduPlaces);
     }
 
+    const std::vector<VIFrReceiveMsg*> eventData = MakePduEventData();
     std::vector<uint16_t> scratchIds;
     TDbCachePduRef* begin = mPduRefs.data();
     for (size_t position = 0; position < order.size(); ++position)
@@ -523,9 +525,30 @@ void VDbCacheTables::LayOutPdus(const std::vector<int32_t>& order)
         const std::span pdus(begin, mNewFrames[order[position]].mPduCount);
         NumberPdus(pdus, scratchIds);
         for (TDbCachePduRef& pdu : pdus)
-            pdu.mEventData = &mPdus[mPduPlaces[pdu.mPduRecordIndex]].mMerged;
+            pdu.mEventData = eventData[mPduPlaces[pdu.mPduRecordIndex]];
         mFrames[position].mPdus = {pdus.data(), pdus.data() + pdus.size()};
         mFrames[position].NotePlainCut();
         begin += pdus.size();
     }
+}
+
+std::vector<VIFrReceiveMsg*> VDbCacheTables::MakePduEventData()
+{
+    constexpr auto wordsFor = [](size_t bytes) { return (bytes + sizeof(uint64_t) - 1) / sizeof(uint64_t); };
+    std::vector<size_t> firstWords;
+    firstWords.reserve(mPdus.size());
+    size_t wordCount = 0;
+    for (const TDbCachePduRecord& record : mPdus)
+    {
+        firstWords.push_back(wordCount);
+        wordCount += wordsFor(sizeof(VIFrReceiveMsgHeader) + GetPduRoom(record.mDbObject->GetByteLength()));
+    }
+    mPduEventData.assign(wordCount + wordsFor(sizeof(VIFrReceiveMsg) - sizeof(VIFrReceiveMsgHeader)), 0);
+
+    // A record ends with its payload, as that of a clone does.
+    std::vector<VIFrReceiveMsg*> eventData;
+    eventData.reserve(firstWords.size());
+    for (const size_t first : firstWords)
+        eventData.push_back(static_cast<VIFrReceiveMsg*>(::new (&mPduEventData[first]) VIFrReceiveMsgHeader));
+    return eventData;
 }

@@ -182,6 +182,8 @@ private:
     void LayOutFrames(const std::vector<int32_t>& order);
     /// The PDU records in the order of the frame records that carry them, and the lists in that order too.
     void LayOutPdus(const std::vector<int32_t>& order);
+    /// Makes the event data of the PDU records, once they are laid out; gives it by place.
+    std::vector<VIFrReceiveMsg*> MakePduEventData();
 
     uint16_t mChannelCount = 0;
     uint8_t mDataFill = 0;
@@ -200,5 +202,9 @@ private:
     std::vector<TDbCachePduRef, TLineAlignedAllocator<TDbCachePduRef>> mPduRefs;
     /// The places of the PDU records, by their numbers.
     std::vector<int32_t> mPduPlaces;
+    /// The event data of the PDU records in the order of their places, each a header and as many words as the PDU's
+    /// bytes take. Most PDUs are short: one record of a whole frame's room each would spread the PDUs of a frame over
+    /// twice the cache lines. The last one is followed by the room of a whole record all the same.
+    std::vector<uint64_t, TLineAlignedAllocator<uint64_t>> mPduEventData;
     std::array<TChannelTables, kMaxFlexRayChannels> mChannels;
 };

@@ -10,6 +10,18 @@ VIFrReceiveMsg& GetMsg(VGeneralEvent* event)
 {
     return *static_cast<VIFrReceiveMsg*>(event->GetRecord());
 }
+
+/// The event data of a PDU record has room for the PDU's own bytes only: of a longer PDU from a log it keeps those, and
+/// its counts say no more.
+void CopyLoggedPdu(const TDbCachePduRef& known, const VIFrReceiveMsg& pdu)
+{
+    const size_t room = GetPduRoom(known.mLength);
+    VIFrReceiveMsg& eventData = *known.mEventData;
+    eventData.GetHeader() = pdu.GetHeader();
+    eventData.mDataCount = static_cast<uint8_t>(std::min<size_t>(eventData.mDataCount, room));
+    eventData.mByteCount = static_cast<uint8_t>(std::min<size_t>(eventData.mByteCount, room));
+    CopyPayload(eventData.mData, pdu.mData, std::min(pdu.GetHeldData().size(), room));
+}
 } // namespace
 
 void VFlexRayDbCacheEx::DispatchOnline(const VRuntimeNode& node, VGeneralEvent* event)
@@ -69,6 +81,6 @@ bool VFlexRayDbCacheEx::TakeLoggedPdu(const VIFrReceiveMsg& pdu)
     const TDbCacheFrameRecord* frame =
         mTables.FindFrameOnSide(pdu.mAppChannel, GetSide(pdu.GetSides()), pdu.mCarrierSlot, pdu.mCycle);
     if (const TDbCachePduRef* known = frame ? frame->FindPdu(pdu.mMessageId) : nullptr)
-        CopyHeldRecord(*known->mEventData, pdu);
+        CopyLoggedPdu(*known, pdu);
     return true;
 }

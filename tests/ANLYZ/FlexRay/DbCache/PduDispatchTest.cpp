@@ -306,6 +306,19 @@ TEST_F(PduDispatchTest, OfflineALoggedPduRefreshesTheBytesThatAShortOneKeeps)
     EXPECT_EQ(std::vector(Arrived(0).mData, Arrived(0).mData + 4), (std::vector<uint8_t>{1, 12, 13, 14}));
 }
 
+TEST_F(PduDispatchTest, OfflineALoggedPduLongerThanItsDatabaseSaysKeepsOnlyItsOwnBytes)
+{
+    Start();
+    Cache().SetPduDispatch(1, true);
+    Send(MakePduRecord(2048, {.mSlot = 70, .mData = {11, 12, 13, 14}}));
+    // PDU 30 is two bytes long. The bytes beyond belong to no PDU, and the short frame shows that 2048 keeps its own.
+    Send(MakePduRecord(30, {.mSlot = 5, .mData = std::vector<uint8_t>(kMaxPayloadBytes, 0xEE)}));
+
+    ASSERT_EQ(Send(MakeFrameRecord({.mSlot = 70, .mData = {0, 1}})), (Texts{"2048: 1", "frame"}));
+    EXPECT_EQ(std::vector(Arrived(0).mData, Arrived(0).mData + 4), (std::vector<uint8_t>{1, 12, 13, 14}));
+    EXPECT_EQ(Send(Three()), mAll);
+}
+
 TEST_F(PduDispatchTest, OfflineAFrameTakenByXcpGivesThePdusThatItsMaskNames)
 {
     Start();
