@@ -11,11 +11,10 @@ inline constexpr size_t kHalfCacheLineBytes = kCacheLineBytes / 2;
 
 /// Asks for the cache line after the element's. For arrays that are walked in order, but with so many others in turn
 /// that the processor does not see the walk, and every element would wait for memory.
-template <bool kForWriting = false>
 inline void PrefetchLineAfter(const void* element)
 {
     // A prefetch never faults, so the line after an array's last element needs no test. The address is made as a
-    // number, so that no pointer beyond the array is formed.
+    // number: a pointer may not be moved beyond its array.
     const uintptr_t next = reinterpret_cast<uintptr_t>(element) + kCacheLineBytes;
-    __builtin_prefetch(reinterpret_cast<const void*>(next), kForWriting);
+    __builtin_prefetch(reinterpret_cast<const void*>(next));
 }

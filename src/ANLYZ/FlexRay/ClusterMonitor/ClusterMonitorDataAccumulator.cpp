@@ -257,7 +257,7 @@ inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCou
             // this one.
             PrefetchLineAfter(&recent);
             ClusterMonitorSlotCounters& counters = mState.mCounters[recent.mPlace];
-            PrefetchLineAfter<true>(&counters);
+            PrefetchLineAfter(&counters);
             return counters;
         }
     }
