@@ -486,17 +486,27 @@ void VDbCacheTables::LayOutFrames(const std::vector<int32_t>& order)
 
 void VDbCacheTables::LayOutPdus(const std::vector<int32_t>& order)
 {
-    // The lists lie one after the other in the order of the frame records; each entry goes straight to its place.
+    // The lists lie one after the other in the order of the frame records.
     uint32_t refCount = 0;
     for (const int32_t index : order)
     {
         mNewFrames[index].mFirstPdu = refCount;
         refCount += mNewFrames[index].mPduCount;
     }
-    // Sized at once, so that the lists stay where they are.
-    mPduRefs.resize(refCount);
-    for (const TNewPduRef& ref : mNewPduRefs)
-        mPduRefs[mNewFrames[ref.mFrameIndex].mFirstPdu++] = ref.mPdu;
+    // Reserved at once, so that the lists stay where they are. Mostly the entries were made frame by frame in the
+    // order of the records already, and go over as they are.
+    mPduRefs.reserve(refCount);
+    if (KeepsEveryPlace(order) && std::ranges::is_sorted(mNewPduRefs, {}, &TNewPduRef::mFrameIndex))
+    {
+        for (const TNewPduRef& ref : mNewPduRefs)
+            mPduRefs.push_back(ref.mPdu);
+    }
+    else
+    {
+        mPduRefs.resize(refCount);
+        for (const TNewPduRef& ref : mNewPduRefs)
+            mPduRefs[mNewFrames[ref.mFrameIndex].mFirstPdu++] = ref.mPdu;
+    }
 
     VFirstComeOrder pduOrder(mNewPdus.size());
     for (const TDbCachePduRef& pdu : mPduRefs)
