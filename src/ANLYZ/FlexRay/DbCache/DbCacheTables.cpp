@@ -297,8 +297,15 @@ void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
     // it leads to; a step of two frames covers the wait for memory. The extraction does not keep the record's index for
     // this: every frame would pay for that.
     constexpr size_t kStep = 2;
-    const TDbCacheFrameRecord* record =
-        &mFrames[FindFrameIndexInRange(frame.mAppChannel, GetSide(frame.GetSides()), frame.mMessageId, frame.mCycle)];
+    const std::vector<int32_t>& slots = GetFrameIndexes(frame.mAppChannel, GetSide(frame.GetSides()), frame.mCycle);
+    const TDbCacheFrameRecord* record = &mFrames[slots[frame.mMessageId - 1]];
+
+    // A channel's frames come slot by slot and read its indexes a line at a time; the next line is asked for while the
+    // frames of this one come.
+    constexpr size_t kIndexesPerLine = kCacheLineBytes / sizeof(int32_t);
+    if (const size_t ahead = frame.mMessageId - 1 + kIndexesPerLine; ahead < slots.size())
+        __builtin_prefetch(&slots[ahead]);
+
     // Measured from the end: a pointer beyond it may not even be formed.
     if (std::to_address(mFrames.end()) - record <= static_cast<ptrdiff_t>(3 * kStep))
         return;

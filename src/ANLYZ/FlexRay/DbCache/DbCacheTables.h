@@ -52,7 +52,7 @@ public:
     /// For the extraction, and only for a place that is in range.
     int32_t FindFrameIndexInRange(uint16_t appChannel, NDbCache::Side side, uint32_t slot, uint32_t cycle) const
     {
-        const auto& slots = mChannels[appChannel - 1].mSides[side].mFrameIndexes[cycle];
+        const std::vector<int32_t>& slots = GetFrameIndexes(appChannel, side, cycle);
         return slot <= slots.size() ? slots[slot - 1] : kNoRecord;
     }
 
@@ -162,6 +162,11 @@ private:
         TDbCachePduRef mPdu;
     };
 
+    /// Only for a place that is in range.
+    const std::vector<int32_t>& GetFrameIndexes(uint16_t appChannel, NDbCache::Side side, uint32_t cycle) const
+    {
+        return mChannels[appChannel - 1].mSides[side].mFrameIndexes[cycle];
+    }
     // Called only from other files: where the compiler sees the body, it takes the prefetches for work without effect
     // and drops the call.
     void Prefetch(const VIFrReceiveMsg& frame) const;
