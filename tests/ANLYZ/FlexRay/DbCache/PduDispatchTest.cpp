@@ -73,6 +73,18 @@ TEST_F(PduDispatchTest, SendsEachPduOnceInDatabaseOrderAheadOfItsFrame)
     EXPECT_EQ(GetFlexRayCurrentTimeInstance().GetCurrentCycle(1), 3u);
 }
 
+TEST_F(PduDispatchTest, APduPlacedTwiceInAFrameComesOnceFromItsFirstPlace)
+{
+    // P lies in F from bytes 0 and 4, with Q between them, and in G from byte 2. Its id is the last one there is.
+    Load({{.mName = "F", .mSlots = {{5}}, .mPdus = {{"P"}, {"Q", 16}, {"P", 32}}},
+          {.mName = "G", .mSlots = {{6}}, .mPdus = {{"P", 16}}}},
+         {{.mName = "P", .mId = 65535, .mLength = 2}, {.mName = "Q", .mId = 2048, .mLength = 2}});
+    StartChain<VFlexRayOfflineDispatchNode>();
+    const std::vector<uint8_t> data = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(Send(MakeFrameRecord({.mSlot = 5, .mData = data})), (Texts{"65535: 1 2", "2048: 3 4", "frame"}));
+    EXPECT_EQ(Send(MakeFrameRecord({.mSlot = 6, .mData = data})), (Texts{"65535: 3 4", "frame"}));
+}
+
 TEST_F(PduDispatchTest, AClearUpdateBitHoldsAPduBackUnlessTheSwitchIsOn)
 {
     Start();
