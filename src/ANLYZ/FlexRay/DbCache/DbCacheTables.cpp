@@ -113,6 +113,13 @@ std::vector<int32_t> GetPositions(const std::vector<int32_t>& order)
     return positions;
 }
 
+/// The size of a table that must reach `needed` entries, at most `limit`. Doubling keeps a table of entries made one by
+/// one from growing on every entry.
+size_t GetGrownSize(size_t size, size_t needed, size_t limit)
+{
+    return std::min(std::max(needed, 2 * size), limit);
+}
+
 void Renumber(std::span<int32_t> indexes, const std::vector<int32_t>& positions)
 {
     for (int32_t& index : indexes)
@@ -283,9 +290,8 @@ void VDbCacheTables::TSideTables::Grow(uint32_t slot)
     const size_t size = mFrameIndexes.front().size();
     if (slot <= size)
         return;
-    // Slots that have no frame have no record. Doubling keeps the tables of slots entered one by one from growing on
-    // every slot.
-    const size_t grownSize = std::min<size_t>(std::max<size_t>(slot, 2 * size), kMaxSlotId);
+    // Slots that have no frame have no record.
+    const size_t grownSize = GetGrownSize(size, slot, kMaxSlotId);
     for (std::vector<int32_t>& slots : mFrameIndexes)
         slots.resize(grownSize, kNoRecord);
 }
@@ -398,14 +404,10 @@ void VDbCacheTables::AddPdu(TChannelTables& channel, const IFlexRayPDU& pdu)
 
     if (const uint32_t id = pdu.GetId(); id >= kFirstPduId && id <= kLastPduId)
     {
-        // Ids that have no record have none in the table either. Doubling keeps the table of ids entered one by one
-        // from growing on every id.
+        // Ids that have no record have none in the table either.
         std::vector<int32_t>& indexes = channel.mPduIndexes;
         if (const size_t place = id - kFirstPduId; place >= indexes.size())
-        {
-            constexpr size_t kIdCount = kLastPduId - kFirstPduId + 1;
-            indexes.resize(std::min(std::max(place + 1, 2 * indexes.size()), kIdCount), kNoRecord);
-        }
+            indexes.resize(GetGrownSize(indexes.size(), place + 1, kLastPduId - kFirstPduId + 1), kNoRecord);
         indexes[id - kFirstPduId] = pduIndex;
     }
 
