@@ -217,7 +217,7 @@ VFlexRayChannelStatistics::TNodeCounts& VFlexRayChannelStatistics::LookUpNode(co
     {
         // The next frames of the channel are mostly those of the next slots.
         PrefetchLineAfter(&senders[slot]);
-        // The next slot's entry and its sender's counts are at hand by now, the records that they lead to mostly are
+        // The next slot's entry and its sender's counts are at hand by now; the records that they lead to mostly are
         // not. (In a function of its own, the compiler takes the prefetches for work without effect and drops the
         // call.)
         if (static_cast<size_t>(slot) + 1 < senders.size())
