@@ -29,9 +29,11 @@ bool CatchEndingSignals()
 {
     for (const int number : kEndingSignals)
     {
-        // What the caller has us ignore, as nohup does, stays ignored.
-        if (std::signal(number, RemoveAndEnd) == SIG_IGN)
-            std::signal(number, SIG_IGN);
+        // Only where the default is in effect: what the caller ignores, as nohup does, or handles itself stays so.
+        struct sigaction current = {};
+        if (sigaction(number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+            current.sa_handler == SIG_DFL)
+            std::signal(number, RemoveAndEnd);
     }
     return true;
 }

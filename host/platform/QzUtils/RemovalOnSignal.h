@@ -3,7 +3,8 @@
 #include <string>
 
 /// While it lives, a signal that ends the program (Ctrl+C, a closed pipe, a limit on time or file size) removes a file
-/// first. Up to `kMaxFiles` files at a time.
+/// first. A signal that the program ignores or handles itself when the first of these is made is left to it. Up to
+/// `kMaxFiles` files at a time.
 class VRemovalOnSignal
 {
 public:

@@ -96,6 +96,20 @@ TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
     EXPECT_EQ(ReadFile(file), "old");
 }
 
+TEST_F(UtilsTest, ASignalThatTheProgramHandlesItselfKeepsItsHandler)
+{
+    // In a process of its own, which has made no new version yet: the signals are caught when the first one is made.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string file = TempFile("data");
+    const auto handleItself = [&]
+    {
+        std::signal(SIGUSR2, [](int) { std::_Exit(3); });
+        VFileReplacement replacement(file);
+        std::raise(SIGUSR2);
+    };
+    EXPECT_EXIT(handleItself(), testing::ExitedWithCode(3), "");
+}
+
 TEST_F(UtilsTest, ANewVersionLeavesAFileThatHasItsTemporaryNameAlone)
 {
     const std::string file = WriteTempFile("data", "old");
