@@ -7,6 +7,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror)
+# GCC 12 at -O3, which CMake's own flags for a release build ask for, reports overlapping copies in std::string's own
+# code that cannot happen. There they stay warnings.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_FLAGS_RELEASE MATCHES "-O3")
+    add_compile_options($<$<CONFIG:Release>:-Wno-error=restrict>)
+endif()
 
 # The calculator's results depend on every intermediate rounding.
 add_compile_options(-ffp-contract=off)
