@@ -31,13 +31,44 @@ void VBusMonitors::DoInitMeasurement()
 
 void VBusMonitors::MainDispatcher(VGeneralEvent* event)
 {
+    if (!event->IsFrFrame()) [[unlikely]]
+        return DispatchOther(event);
+    const auto& record = RecordOf<VIFrReceiveMsg>(*event);
+    if (!record.IsPDU())
+        return DispatchFrame(event, record);
+    // No cluster monitor counts a PDU.
+    if (!mStatistics.CountPduOfKnownSender(record)) [[unlikely]]
+        return DispatchPduOfNewReception(event);
+    DispatchNext(event);
+}
+
+void VBusMonitors::DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& frame)
+{
+    mStatistics.OnFrame(*event, frame);
+    CountInClusterMonitor(event);
+    DispatchNext(event);
+}
+
+void VBusMonitors::DispatchPduOfNewReception(VGeneralEvent* event)
+{
     mStatistics.OnEvent(event);
+    DispatchNext(event);
+}
+
+void VBusMonitors::DispatchOther(VGeneralEvent* event)
+{
+    mStatistics.OnEvent(event);
+    if (VFlexRayClusterMonitorDataAccumulator::IsCounted(*event))
+        CountInClusterMonitor(event);
+    DispatchNext(event);
+}
+
+void VBusMonitors::CountInClusterMonitor(VGeneralEvent* event)
+{
     // Each monitor ends a branch of its own, which only the events of its channel take, and only those it counts.
-    if (const size_t position = event->GetRecord()->mAppChannel - size_t{1};
-        VFlexRayClusterMonitorDataAccumulator::IsCounted(*event) && position < mClusterMonitors.size())
+    if (const size_t position = event->GetRecord()->mAppChannel - size_t{1}; position < mClusterMonitors.size())
     {
         // The hook is a final one, as it was asked for; as such it is called without a look at its table.
         static_cast<VFinalHook<VFrEventBase>&>(*mClusterMonitors[position].mHook).MainDispatcher(event);
     }
-    DispatchNext(event);
 }

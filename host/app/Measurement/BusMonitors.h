@@ -5,6 +5,8 @@
 
 #include <vector>
 
+struct VIFrReceiveMsg;
+
 namespace NFLEXRAY::NStatisticsMonitor
 {
 class VFlexRayStatisticsManager;
@@ -32,6 +34,12 @@ private:
     };
 
     void DoInitMeasurement() override;
+    // Out of line, so that the PDUs whose sender the statistics know already, which are most events, need no
+    // registers saved.
+    [[gnu::noinline]] void DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& frame);
+    [[gnu::noinline]] void DispatchPduOfNewReception(VGeneralEvent* event);
+    [[gnu::noinline]] void DispatchOther(VGeneralEvent* event);
+    void CountInClusterMonitor(VGeneralEvent* event);
 
     NFLEXRAY::NStatisticsMonitor::VFlexRayStatisticsManager& mStatistics;
     std::vector<TClusterMonitor> mClusterMonitors;

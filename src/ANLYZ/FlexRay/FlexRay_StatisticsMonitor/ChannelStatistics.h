@@ -67,6 +67,20 @@ public:
         else if (!record.HasFlag(kFrError))
             Count<totals>(kPdus, record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(record));
     }
+    /// For a frame of this side's application channel, erroneous or not, that is no PDU.
+    template <Totals totals>
+    void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
+    /// For a PDU of this side's application channel while the values are started, as OnFrameOrPdu counts it. False,
+    /// with nothing done, for a PDU of another reception than the last, whose sender is yet to be looked up.
+    bool CountPduOfLastReception(const VIFrReceiveMsg& pdu)
+    {
+        if (pdu.HasFlag(kFrError))
+            return true;
+        if (ReceptionOf(pdu) != mCounts.mLastReception) [[unlikely]]
+            return false;
+        Count<Totals::kStarted>(kPdus, pdu.HasFlag(kFrPduUpdateBit) ? 1 : 0, *mCounts.mLastNode);
+        return true;
+    }
     void OnSecond(const EventSink& sink);
     void Publish(const EventSink& sink);
 
@@ -161,10 +175,15 @@ private:
     void ReadTriggeringNodes();
     void SplitNodeMaps();
 
+    static TReception ReceptionOf(const VIFrReceiveMsg& record)
+    {
+        return {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
+    }
+
     TNodeCounts& FindNode(const VIFrReceiveMsg& record)
     {
         // The PDUs of a frame and the frame itself come in a row, and have the same sender.
-        const TReception reception = {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
+        const TReception reception = ReceptionOf(record);
         if (reception != mCounts.mLastReception) [[unlikely]]
         {
             mCounts.mLastReception = reception;
@@ -205,9 +224,6 @@ private:
     [[gnu::noinline]] TNodeCounts& LearnSender(const VERudIva::IFrameOrPDU* object, const VIFrReceiveMsg& record);
     int32_t FindSender(const VERudIva::IFlexRayFrame* frame, const VIFrReceiveMsg& record) const;
     void OnOtherEvent(const VGeneralEvent& event);
-    /// For a frame, erroneous or not.
-    template <Totals totals>
-    void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
     void OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
 
     /// TValue is the class that CreateStatisticValue builds for the index, or a base of it.

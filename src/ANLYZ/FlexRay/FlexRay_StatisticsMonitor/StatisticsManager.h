@@ -45,13 +45,32 @@ public:
         if (!event->IsFrFrame()) [[unlikely]]
             return OnOtherEvent(*event);
 
-        // Found by the frame's channel and sides, the statistics need not test the frame again.
+        // While the manager is active, its statistics are started: a reset zeroes their totals then.
         const auto& record = RecordOf<VIFrReceiveMsg>(*event);
-        const uint8_t sides = record.GetSides();
-        if ((sides & kChannelMaskA) != 0)
-            PassFrameTo(StatisticsNumberOfSideA(record.mAppChannel), *event, record);
-        if ((sides & kChannelMaskB) != 0)
-            PassFrameTo(StatisticsNumberOfSideB(record.mAppChannel), *event, record);
+        PassToSides(record, [&](VFlexRayChannelStatistics& statistics)
+                    { statistics.OnFrameOrPdu<Totals::kStarted>(*event, record); });
+    }
+    /// What OnEvent does with a frame that is no PDU.
+    void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
+    {
+        if (mbActive)
+            PassToSides(frame, [&](VFlexRayChannelStatistics& statistics)
+                        { statistics.OnFrame<Totals::kStarted>(event, frame); });
+    }
+    /// For a PDU: counts it as OnEvent does when the statistics of its side know its sender from the event before,
+    /// as they do for most PDUs. False, with nothing done, when OnEvent is to take it.
+    bool CountPduOfKnownSender(const VIFrReceiveMsg& pdu)
+    {
+        if (!mbActive)
+            return true;
+        const uint8_t sides = pdu.GetSides();
+        if (sides == kChannelMaskAB) [[unlikely]]
+            return false;
+        if (sides == 0) [[unlikely]]
+            return true;
+        VFlexRayChannelStatistics* statistics = Find(sides == kChannelMaskA ? StatisticsNumberOfSideA(pdu.mAppChannel)
+                                                                            : StatisticsNumberOfSideB(pdu.mAppChannel));
+        return !statistics || statistics->CountPduOfLastReception(pdu);
     }
     virtual void SetSystemVariableSink(EventSink sink) { mSink = std::move(sink); }
     ~VFlexRayStatisticsManager() override;
@@ -80,11 +99,21 @@ private:
             statistics->OnEvent(event);
     }
 
-    /// While the manager is active, its statistics are started: a reset zeroes their totals then.
-    void PassFrameTo(uint32_t statisticsNumber, const VGeneralEvent& event, const VIFrReceiveMsg& record)
+    /// Found by the frame's channel and sides, the statistics need not test the frame again.
+    template <class TPass>
+    void PassToSides(const VIFrReceiveMsg& record, TPass pass)
     {
-        if (VFlexRayChannelStatistics* statistics = Find(statisticsNumber))
-            statistics->OnFrameOrPdu<Totals::kStarted>(event, record);
+        const uint8_t sides = record.GetSides();
+        if ((sides & kChannelMaskA) != 0)
+        {
+            if (VFlexRayChannelStatistics* statistics = Find(StatisticsNumberOfSideA(record.mAppChannel)))
+                pass(*statistics);
+        }
+        if ((sides & kChannelMaskB) != 0)
+        {
+            if (VFlexRayChannelStatistics* statistics = Find(StatisticsNumberOfSideB(record.mAppChannel)))
+                pass(*statistics);
+        }
     }
 
     void PassToBothSides(const VGeneralEvent& event);
