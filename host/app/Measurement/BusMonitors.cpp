@@ -38,7 +38,7 @@ void VBusMonitors::MainDispatcher(VGeneralEvent* event)
         return DispatchFrame(event, record);
     // No cluster monitor counts a PDU.
     if (!mStatistics.CountPduOfKnownSender(record)) [[unlikely]]
-        return DispatchPduOfNewReception(event);
+        return DispatchPduOfNewReception(event, record);
     DispatchNext(event);
 }
 
@@ -49,9 +49,9 @@ void VBusMonitors::DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& fra
     DispatchNext(event);
 }
 
-void VBusMonitors::DispatchPduOfNewReception(VGeneralEvent* event)
+void VBusMonitors::DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu)
 {
-    mStatistics.OnEvent(event);
+    mStatistics.OnPdu(pdu);
     DispatchNext(event);
 }
 

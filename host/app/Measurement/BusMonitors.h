@@ -37,7 +37,7 @@ private:
     // Out of line, so that the PDUs whose sender the statistics know already, which are most events, need no
     // registers saved.
     [[gnu::noinline]] void DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& frame);
-    [[gnu::noinline]] void DispatchPduOfNewReception(VGeneralEvent* event);
+    [[gnu::noinline]] void DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu);
     [[gnu::noinline]] void DispatchOther(VGeneralEvent* event);
     void CountInClusterMonitor(VGeneralEvent* event);
 

@@ -64,8 +64,15 @@ public:
     {
         if (!record.IsPDU())
             OnFrame<totals>(event, record);
-        else if (!record.HasFlag(kFrError))
-            Count<totals>(kPdus, record.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(record));
+        else
+            OnPdu<totals>(record);
+    }
+    /// For a PDU of this side's application channel.
+    template <Totals totals>
+    void OnPdu(const VIFrReceiveMsg& pdu)
+    {
+        if (!pdu.HasFlag(kFrError))
+            Count<totals>(kPdus, pdu.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(pdu));
     }
     /// For a frame of this side's application channel, erroneous or not, that is no PDU.
     template <Totals totals>

@@ -57,6 +57,12 @@ public:
             PassToSides(frame, [&](VFlexRayChannelStatistics& statistics)
                         { statistics.OnFrame<Totals::kStarted>(event, frame); });
     }
+    /// What OnEvent does with a PDU.
+    void OnPdu(const VIFrReceiveMsg& pdu)
+    {
+        if (mbActive)
+            PassToSides(pdu, [&](VFlexRayChannelStatistics& statistics) { statistics.OnPdu<Totals::kStarted>(pdu); });
+    }
     /// For a PDU: counts it as OnEvent does when the statistics of its side know its sender from the event before,
     /// as they do for most PDUs. False, with nothing done, when OnEvent is to take it.
     bool CountPduOfKnownSender(const VIFrReceiveMsg& pdu)
