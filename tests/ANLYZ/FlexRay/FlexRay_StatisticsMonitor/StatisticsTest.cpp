@@ -131,6 +131,34 @@ TEST_F(StatisticsTest, FramesCountUnderTheirSideAndTheirSingleSender)
     EXPECT_EQ(Manager().GetChannelStatistics(1)->GetValue(kNone), nullptr);
 }
 
+TEST_F(StatisticsTest, APduTakenWithoutTheLookupCountsAsTheLookupWouldCountIt)
+{
+    // As the bus monitors feed it: a PDU that the quick count declines goes the whole way.
+    const auto sendPdu = [](const TFrameFields& fields, bool isErroneous = false)
+    {
+        VIFrReceiveMsg record = MakePduRecord(2048, fields);
+        record.SetFlag(kFrError, isErroneous);
+        if (!Manager().CountPduOfKnownSender(record))
+            Send(record);
+    };
+    Start();
+    // Slot 30 is Engine's in the odd cycles and Brake's in the even ones; slot 1 is Brake's on both sides.
+    sendPdu({.mSlot = 30, .mCycle = 7});
+    sendPdu({.mSlot = 30, .mCycle = 7});
+    sendPdu({.mSlot = 30, .mCycle = 8});
+    sendPdu({.mSlot = 30, .mCycle = 8}, true);
+    sendPdu({.mSlot = 1, .mChannelMask = kChannelMaskAB});
+    sendPdu({.mSlot = 1, .mChannelMask = kChannelMaskB});
+    sendPdu({.mSlot = 1, .mChannelMask = 0});
+    sendPdu({.mSlot = 1, .mAppChannel = 3});
+
+    EXPECT_EQ(ByNode(kPDUsTotalCount), (std::vector<double>{0, 2, 2}));
+    EXPECT_EQ(Current(kPDUsTotalCount, 1), 4);
+    EXPECT_EQ(Current(kPDUsTotalCount, 2), 2);
+    EXPECT_EQ(Value(kPDUsTotalCount, 2).mNodeRecords.at(kBrake)->mCurrent, 2);
+    EXPECT_EQ(Value(kPDUsPerSecond, 1).mIntervalCount, 4u);
+}
+
 TEST_F(StatisticsTest, StatisticsThatAreNotStartedMakeTheirTotalsNumbersWithTheFirstCount)
 {
     // Without a start the totals are missing; a count makes a number of them and of the sender's share, even a count
