@@ -189,8 +189,10 @@ private:
 
     TNodeCounts& FindNode(const VIFrReceiveMsg& record)
     {
-        // The PDUs of a frame and the frame itself come in a row, and have the same sender.
-        const TReception reception = ReceptionOf(record);
+        // The PDUs of a frame and the frame itself come in a row, and have the same sender. The reception is made
+        // here and not by ReceptionOf: from that, the build writes it in one wide store that overlaps the time, and
+        // the next PDU's reading of the time waits for it.
+        const TReception reception = {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
         if (reception != mCounts.mLastReception) [[unlikely]]
         {
             mCounts.mLastReception = reception;
