@@ -96,18 +96,25 @@ TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
     EXPECT_EQ(ReadFile(file), "old");
 }
 
-TEST_F(UtilsTest, ASignalThatTheProgramHandlesItselfKeepsItsHandler)
+TEST_F(UtilsTest, ASignalThatTheProgramHandlesOrIgnoresItselfStaysSo)
 {
     // In a process of its own, which has made no new version yet: the signals are caught when the first one is made.
+    // The process removes its folder itself, as its end skips the fixture's.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string file = TempFile("data");
-    const auto handleItself = [&]
+    for (void (*const disposition)(int) : {+[](int) {}, SIG_IGN})
     {
-        std::signal(SIGUSR2, [](int) { std::_Exit(3); });
-        VFileReplacement replacement(file);
-        std::raise(SIGUSR2);
-    };
-    EXPECT_EXIT(handleItself(), testing::ExitedWithCode(3), "");
+        const auto outlive = [&]
+        {
+            std::signal(SIGUSR2, disposition);
+            {
+                VFileReplacement replacement(TempFile("data"));
+                std::raise(SIGUSR2);
+            }
+            std::filesystem::remove_all(TempFile(""));
+            std::_Exit(3);
+        };
+        EXPECT_EXIT(outlive(), testing::ExitedWithCode(3), "") << (disposition == SIG_IGN ? "ignored" : "handled");
+    }
 }
 
 TEST_F(UtilsTest, ANewVersionLeavesAFileThatHasItsTemporaryNameAlone)
