@@ -159,6 +159,32 @@ TEST_F(StatisticsTest, APduTakenWithoutTheLookupCountsAsTheLookupWouldCountIt)
     EXPECT_EQ(Value(kPDUsPerSecond, 1).mIntervalCount, 4u);
 }
 
+TEST_F(StatisticsTest, APduCountedWithoutTheLookupCountsOnSideBAfterAResetAndNotAfterTheStop)
+{
+    const auto sendPdu = [](const TFrameFields& fields)
+    {
+        const VIFrReceiveMsg record = MakePduRecord(2048, fields);
+        if (!Manager().CountPduOfKnownSender(record))
+            Send(record);
+    };
+    // Slot 1 is Brake's on both sides; only side B takes this frame and its PDUs.
+    const TFrameFields onSideB = {.mSlot = 1, .mChannelMask = kChannelMaskB};
+    Start();
+    Send(MakeFrameRecord(onSideB));
+    sendPdu(onSideB);
+    Manager().Reset(2);
+    sendPdu(onSideB);
+    sendPdu(onSideB);
+    Send(VStopEvent());
+    sendPdu(onSideB);
+
+    EXPECT_EQ(Current(kPDUsTotalCount, 1), 0);
+    EXPECT_EQ(Current(kPDUsTotalCount, 2), 2);
+    EXPECT_EQ(Value(kPDUsTotalCount, 2).mNodeRecords.at(kBrake)->mCurrent, 2);
+    EXPECT_EQ(Value(kPDUsPerSecond, 2).mIntervalCount, 2u);
+    EXPECT_EQ(Current(kFramesTotalCount, 2), 0);
+}
+
 TEST_F(StatisticsTest, StatisticsThatAreNotStartedMakeTheirTotalsNumbersWithTheFirstCount)
 {
     // Without a start the totals are missing; a count makes a number of them and of the sender's share, even a count
