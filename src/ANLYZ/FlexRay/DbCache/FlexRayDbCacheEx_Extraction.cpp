@@ -3,6 +3,7 @@
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 
+#include <cstring>
 #include <optional>
 
 using namespace NDbCache;
@@ -12,13 +13,47 @@ namespace
 /// A cluster has at least this many static slots; a count up to it is taken as not known.
 constexpr uint32_t kUnknownStaticSlotCount = 2;
 
+/// The header of a frame in four blocks of 16 bytes, which stay in registers while it is copied to the frame's PDUs:
+/// read from the frame itself, it would be read again after the copy of each payload, which might have written
+/// anywhere.
+class VHeldHeader
+{
+public:
+    explicit VHeldHeader(const VIFrReceiveMsgHeader& header)
+    {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&header);
+        std::memcpy(&mBlock0, bytes, sizeof(TBlock));
+        std::memcpy(&mBlock1, bytes + sizeof(TBlock), sizeof(TBlock));
+        std::memcpy(&mBlock2, bytes + 2 * sizeof(TBlock), sizeof(TBlock));
+        std::memcpy(&mBlock3, bytes + 3 * sizeof(TBlock), sizeof(TBlock));
+    }
+
+    void CopyTo(VIFrReceiveMsgHeader& header) const
+    {
+        auto* bytes = reinterpret_cast<uint8_t*>(&header);
+        std::memcpy(bytes, &mBlock0, sizeof(TBlock));
+        std::memcpy(bytes + sizeof(TBlock), &mBlock1, sizeof(TBlock));
+        std::memcpy(bytes + 2 * sizeof(TBlock), &mBlock2, sizeof(TBlock));
+        std::memcpy(bytes + 3 * sizeof(TBlock), &mBlock3, sizeof(TBlock));
+    }
+
+private:
+    using TBlock [[gnu::vector_size(16)]] = uint8_t;
+    static_assert(sizeof(VIFrReceiveMsgHeader) == 4 * sizeof(TBlock));
+
+    TBlock mBlock0;
+    TBlock mBlock1;
+    TBlock mBlock2;
+    TBlock mBlock3;
+};
+
 /// Cuts the PDUs out of one frame, whose final flags are `frameFlags`.
 class VPduCutter
 {
 public:
     VPduCutter(const VIFrReceiveMsg& frame, uint32_t frameFlags, std::span<const TDbCachePduRef> pdus,
                bool ignoreUpdateBits)
-        : mFrame(frame), mData(frame.GetValidData()), mFlags((frameFlags & ~kFrRawFrame) | kFrPDU),
+        : mHeader(frame), mData(frame.GetValidData()), mFlags((frameFlags & ~kFrRawFrame) | kFrPDU),
           mFlagsWithoutUpdate(mFlags & ~kUpdateFlags), mSlot(frame.mMessageId), mbHasOnePdu(pdus.size() == 1),
           mbIgnoreUpdateBits(ignoreUpdateBits)
     {
@@ -79,7 +114,7 @@ private:
     {
         const uint16_t id = layout.mPduId;
         const auto length = static_cast<uint8_t>(layout.mLength);
-        pdu.GetHeader() = mFrame.GetHeader();
+        mHeader.CopyTo(pdu.GetHeader());
         pdu.mCarrierSlot = mSlot;
         pdu.mFlags = flags;
         pdu.mMessageId = id;
@@ -95,7 +130,7 @@ private:
         return isSet ? kUpdateFlags : kFrPduHasUpdateBit;
     }
 
-    const VIFrReceiveMsg& mFrame;
+    VHeldHeader mHeader;
     std::span<const uint8_t> mData;
     uint32_t mFlags;
     uint32_t mFlagsWithoutUpdate;
@@ -110,6 +145,9 @@ private:
                                           std::span<TDbCachePduRef> pdus, const TDbCacheFrameState& record,
                                           bool ignoreUpdateBits)
 {
+    // The cutter holds the frame's header, which a frame without PDUs would read for nothing.
+    if (pdus.empty())
+        return;
     const VPduCutter cutter(frame, frameFlags, pdus, ignoreUpdateBits);
     if (!cutter.HasPayload()) [[unlikely]]
     {
