@@ -13,19 +13,24 @@ namespace
 /// A cluster has at least this many static slots; a count up to it is taken as not known.
 constexpr uint32_t kUnknownStaticSlotCount = 2;
 
-/// The header of a frame in four blocks of 16 bytes, which stay in registers while it is copied to the frame's PDUs:
-/// read from the frame itself, it would be read again after the copy of each payload, which might have written
-/// anywhere.
-class VHeldHeader
+/// The header that the PDUs of a frame share: the frame's, with their carrier slot and flags. It is held in four blocks
+/// of 16 bytes, which stay in registers while it is copied to the PDUs: read from the frame itself, it would be read
+/// again after the copy of each payload, which might have written anywhere.
+class VPduHeader
 {
 public:
-    explicit VHeldHeader(const VIFrReceiveMsgHeader& header)
+    VPduHeader(const VIFrReceiveMsgHeader& frameHeader, uint16_t carrierSlot, uint32_t flags)
     {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(&header);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&frameHeader);
         std::memcpy(&mBlock0, bytes, sizeof(TBlock));
         std::memcpy(&mBlock1, bytes + sizeof(TBlock), sizeof(TBlock));
         std::memcpy(&mBlock2, bytes + 2 * sizeof(TBlock), sizeof(TBlock));
         std::memcpy(&mBlock3, bytes + 3 * sizeof(TBlock), sizeof(TBlock));
+        // These fields fill the second half of the third block; the id is each PDU's own.
+        const TCarrierToFlags fields = {.mCarrierSlot = carrierSlot, .mMessageId = 0, .mFlags = flags};
+        uint64_t half = 0;
+        std::memcpy(&half, &fields, sizeof half);
+        mBlock2 = TBlock{mBlock2[0], half};
     }
 
     void CopyTo(VIFrReceiveMsgHeader& header) const
@@ -38,8 +43,15 @@ public:
     }
 
 private:
-    using TBlock [[gnu::vector_size(16)]] = uint8_t;
-    static_assert(sizeof(VIFrReceiveMsgHeader) == 4 * sizeof(TBlock));
+    using TBlock [[gnu::vector_size(16)]] = uint64_t;
+
+    /// The fields of a header from the carrier slot to the flags.
+    struct TCarrierToFlags
+    {
+        uint16_t mCarrierSlot;
+        uint16_t mMessageId;
+        uint32_t mFlags;
+    };
 
     TBlock mBlock0;
     TBlock mBlock1;
@@ -47,15 +59,22 @@ private:
     TBlock mBlock3;
 };
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(sizeof(VIFrReceiveMsgHeader) == 64);
+static_assert(offsetof(VIFrReceiveMsgHeader, mCarrierSlot) == 40 && offsetof(VIFrReceiveMsgHeader, mMessageId) == 42 &&
+              offsetof(VIFrReceiveMsgHeader, mFlags) == 44);
+#pragma GCC diagnostic pop
+
 /// Cuts the PDUs out of one frame, whose final flags are `frameFlags`.
 class VPduCutter
 {
 public:
     VPduCutter(const VIFrReceiveMsg& frame, uint32_t frameFlags, std::span<const TDbCachePduRef> pdus,
                bool ignoreUpdateBits)
-        : mHeader(frame), mData(frame.GetValidData()), mFlags((frameFlags & ~kFrRawFrame) | kFrPDU),
-          mFlagsWithoutUpdate(mFlags & ~kUpdateFlags), mSlot(frame.mMessageId), mbHasOnePdu(pdus.size() == 1),
-          mbIgnoreUpdateBits(ignoreUpdateBits)
+        : mData(frame.GetValidData()), mFlags((frameFlags & ~kFrRawFrame) | kFrPDU),
+          mFlagsWithoutUpdate(mFlags & ~kUpdateFlags), mbHasOnePdu(pdus.size() == 1),
+          mbIgnoreUpdateBits(ignoreUpdateBits), mHeader(frame, frame.mMessageId, mFlagsWithoutUpdate | kFrPduUpdateBit)
     {
     }
 
@@ -96,7 +115,7 @@ public:
     {
         const uint32_t offset = layout.mOffset;
         const size_t length = layout.mLength;
-        WriteHeader(layout, mFlagsWithoutUpdate | kFrPduUpdateBit, pdu);
+        WriteHeader(layout, pdu);
         copy(pdu.mData, mData.data() + offset, length);
     }
 
@@ -112,11 +131,16 @@ private:
 
     void WriteHeader(const TDbCachePduLayout& layout, uint32_t flags, VIFrReceiveMsg& pdu) const
     {
+        WriteHeader(layout, pdu);
+        pdu.mFlags = flags;
+    }
+
+    /// With the flags of a PDU that is cut plainly.
+    void WriteHeader(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu) const
+    {
         const uint16_t id = layout.mPduId;
         const auto length = static_cast<uint8_t>(layout.mLength);
         mHeader.CopyTo(pdu.GetHeader());
-        pdu.mCarrierSlot = mSlot;
-        pdu.mFlags = flags;
         pdu.mMessageId = id;
         pdu.mDataCount = pdu.mByteCount = length;
     }
@@ -130,13 +154,12 @@ private:
         return isSet ? kUpdateFlags : kFrPduHasUpdateBit;
     }
 
-    VHeldHeader mHeader;
     std::span<const uint8_t> mData;
     uint32_t mFlags;
     uint32_t mFlagsWithoutUpdate;
-    uint16_t mSlot;
     bool mbHasOnePdu;
     bool mbIgnoreUpdateBits;
+    VPduHeader mHeader;
 };
 
 /// Writes the event data of the PDUs of a frame. Those that got bytes to be sent are pending afterwards. Inline, so
