@@ -140,6 +140,9 @@ private:
     /// Merges the frame into its record, gives it its final flags and cuts its PDUs. Only for the extraction's own
     /// file, where it is inline so that what it finds stays in registers.
     [[gnu::always_inline]] inline TExtraction Extract(VIFrReceiveMsg& msg);
+    /// The extraction of a frame in a place of the tables, under the hold of `guard`, or of none while the lock is off.
+    [[gnu::always_inline]] inline TExtraction ExtractHeld(VIFrReceiveMsg& msg, VDbCacheLock::VGuard* guard);
+    [[gnu::noinline]] TExtraction ExtractHolding(VIFrReceiveMsg& msg);
     /// For a frame that the database does not know: makes its record. Only under an exclusive hold.
     [[gnu::cold]] int32_t AddTrafficRecord(const VIFrReceiveMsg& msg);
     /// Clears the pending flag of a PDU that is to be sent; false for one that is not.

@@ -247,14 +247,30 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     const uint8_t cycle = msg.mCycle;
     if (!mTables.IsPlace(appChannel, slot, cycle))
         return {};
+    // While the lock is off, the extraction of every frame keeps no guard in a register or on the stack.
+    if (mLock.IsEnabled()) [[unlikely]]
+        return ExtractHolding(msg);
+    return ExtractHeld(msg, nullptr);
+}
 
+VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::ExtractHolding(VIFrReceiveMsg& msg)
+{
     auto guard = mLock.HoldUpgradable();
+    return ExtractHeld(msg, &guard);
+}
+
+VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::ExtractHeld(VIFrReceiveMsg& msg, VDbCacheLock::VGuard* guard)
+{
+    const uint16_t appChannel = msg.mAppChannel;
+    const uint16_t slot = msg.mMessageId;
+    const uint8_t cycle = msg.mCycle;
     // Under the hold, so that the cycle is the one of the frame extracted last.
     mCurrentCycles.Set(appChannel, cycle);
     int32_t index = mTables.FindFrameIndexInRange(appChannel, GetSide(msg.GetSides()), slot, cycle);
     if (index == VDbCacheTables::kNoRecord) [[unlikely]]
     {
-        guard.Upgrade();
+        if (guard)
+            guard->Upgrade();
         index = AddTrafficRecord(msg);
     }
 
