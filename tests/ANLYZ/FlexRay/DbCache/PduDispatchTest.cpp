@@ -546,3 +546,124 @@ TEST_F(PduDispatchTest, LaterPdusAreCutBeforeTheFirstIsSent)
     peek.mbMergeOnce = true;
     EXPECT_EQ(Send(Three()), (Texts{"30: 1 2", "10: 3", "20: 9 9", "frame"}));
 }
+
+// A PDU event bears every byte of its frame's header but the carrier slot, the id, the flags and the two counts, on
+// each way of cutting and with the cache's lock off or on. A frame that the database does not know keeps its header.
+TEST_F(PduDispatchTest, EveryPduEventCarriesTheHeaderOfItsFrame)
+{
+    // Slot 5 carries 30, 10 and 20 as in `LoadCluster`. Slot 8: 60 in bytes 0 to 7 and 61 in bytes 8 to 23; slot 9: 62
+    // in bytes 1 to 7 and 63 in bytes 8 to 24; slot 70: 2048 in bytes 1 to 4, with its update bit in byte 7.
+    Load({{.mName = "Three", .mSlots = {{5}}, .mPdus = {{"20", 32}, {"10", 24, 0}, {"30", 8, 7}}},
+          {.mName = "Words", .mSlots = {{8}}, .mLength = 24, .mPdus = {{"60", 0}, {"61", 64}}},
+          {.mName = "Others", .mSlots = {{9}}, .mLength = 32, .mPdus = {{"62", 8}, {"63", 64}}},
+          {.mName = "One", .mSlots = {{70}}, .mPdus = {{"Alone", 8, 63}}}},
+         {{.mName = "30", .mId = 30, .mLength = 2},
+          {.mName = "10", .mId = 10, .mLength = 1},
+          {.mName = "20", .mId = 20, .mLength = 2},
+          {.mName = "60", .mId = 60, .mLength = 8},
+          {.mName = "61", .mId = 61, .mLength = 16},
+          {.mName = "62", .mId = 62, .mLength = 7},
+          {.mName = "63", .mId = 63, .mLength = 17},
+          {.mName = "Alone", .mId = 2048, .mLength = 4}});
+    StartChain<VFlexRayOfflineDispatchNode>();
+
+    // A flag of a PDU's own that the frame brings must not reach a PDU without an update bit.
+    constexpr uint32_t kFrameFlags = kFrDataValid | kFrSync | kFrSpy | kFrPduHasUpdateBit;
+    constexpr uint32_t kPdu = kFrDataValid | kFrSync | kFrSpy | kFrPDU;
+    constexpr uint32_t kUpdated = kPdu | kFrPduUpdateBit | kFrPduHasUpdateBit;
+    constexpr uint32_t kNotUpdated = kPdu | kFrPduHasUpdateBit;
+    constexpr uint32_t kPlain = kPdu | kFrPduUpdateBit;
+    // Each frame's header differs from the one before, so that what a PDU's event data keeps of it shows.
+    uint8_t seed = 0;
+    const auto frameOf = [&seed](uint16_t slot, uint8_t validBytes)
+    {
+        ++seed;
+        std::vector<uint8_t> payload(32);
+        std::iota(payload.begin(), payload.end(), 0);
+        payload[0] = 0x81;
+        VIFrReceiveMsg frame = MakeFrameRecord({.mSlot = slot, .mCycle = 3, .mFlags = kFrameFlags, .mData = payload});
+        frame.mTimeNS = 0x0102030405060708 + seed;
+        std::iota(std::begin(frame.mReservedType), std::end(frame.mReservedType), static_cast<uint8_t>(0x11 + seed));
+        frame.mSecondTimeNS = 0x2122232425262728 + seed;
+        frame.mMessageFlags = seed;
+        frame.mReservedFlags = static_cast<uint8_t>(0x32 + seed);
+        frame.mIndex = static_cast<uint16_t>(0x3334 + seed);
+        frame.mDirection = seed % 2 != 0 ? kDirectionTx : kDirectionRx;
+        frame.mDataCount = validBytes;
+        frame.mPduCounterValid = seed % 2;
+        frame.mFrameCrcWord = 0x41424344 + seed;
+        frame.mCarrierSlot = static_cast<uint16_t>(0x4546 + seed);
+        frame.mHeaderCrc = static_cast<uint16_t>(0x5152 + seed);
+        frame.mReserved = static_cast<uint16_t>(0x5354 + seed);
+        frame.mFrameLengthNS = 0x55565758 + seed;
+        frame.mPduCounter = 0x61626364 + seed;
+        frame.mCtrlData.mFrameState = static_cast<uint16_t>(0x7172 + seed);
+        return frame;
+    };
+    const auto bytesOf = [](const VIFrReceiveMsgHeader& header)
+    {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&header);
+        return std::vector<uint8_t>(bytes, bytes + sizeof header);
+    };
+
+    struct TPduEvent
+    {
+        uint16_t mId;
+        uint32_t mFlags;
+        uint8_t mValidBytes;
+        uint8_t mLength;
+    };
+    struct TCase
+    {
+        uint16_t mSlot;
+        uint8_t mValidBytes;
+        bool mbSwitchOn;
+        std::vector<TPduEvent> mPdus;
+    };
+    const TCase cases[] = {
+        {5, 6, false, {{30, kUpdated, 2, 2}, {10, kUpdated, 1, 1}, {20, kPlain, 2, 2}}},
+        {8, 24, false, {{60, kPlain, 8, 8}, {61, kPlain, 16, 16}}},
+        {9, 32, false, {{62, kPlain, 7, 7}, {63, kPlain, 17, 17}}},
+        // Short of the end of 63: the PDUs are tested one by one, and 63, which shares its frame, stays behind.
+        {9, 20, false, {{62, kPlain, 7, 7}}},
+        // The update bit lies behind the valid bytes; 2048 comes with the two bytes that the frame brings of it.
+        {70, 3, true, {{2048, kNotUpdated, 2, 4}}},
+        {70, 8, false, {{2048, kUpdated, 4, 4}}},
+    };
+    for (const uint32_t threadSafe : {0, 1})
+    {
+        Cache().SetThreadSafe(threadSafe);
+        for (const TCase& test : cases)
+        {
+            Cache().SetPduDispatch(1, test.mbSwitchOn);
+            const VIFrReceiveMsg frame = frameOf(test.mSlot, test.mValidBytes);
+            ASSERT_EQ(Send(frame).size(), test.mPdus.size() + 1) << test.mSlot;
+            for (size_t i = 0; i < test.mPdus.size(); ++i)
+            {
+                const TPduEvent& pdu = test.mPdus[i];
+                VIFrReceiveMsgHeader expected = frame.GetHeader();
+                expected.mCarrierSlot = test.mSlot;
+                expected.mMessageId = pdu.mId;
+                expected.mFlags = pdu.mFlags;
+                expected.mDataCount = pdu.mValidBytes;
+                expected.mByteCount = pdu.mLength;
+                EXPECT_EQ(bytesOf(Arrived(i)), bytesOf(expected)) << test.mSlot << " " << pdu.mId << " " << threadSafe;
+            }
+            VIFrReceiveMsgHeader expectedFrame = frame.GetHeader();
+            expectedFrame.mFlags = kFrameFlags | kFrRawFrame;
+            EXPECT_EQ(bytesOf(Arrived(test.mPdus.size())), bytesOf(expectedFrame)) << test.mSlot << " " << threadSafe;
+        }
+
+        // Twice: first as the record is added, then as it is found.
+        VIFrReceiveMsg unknown = frameOf(static_cast<uint16_t>(100 + threadSafe), 8);
+        unknown.mFlags |= kFrRawFrame;
+        VIFrReceiveMsgHeader expectedUnknown = unknown.GetHeader();
+        expectedUnknown.mFlags = kFrameFlags;
+        for (int time = 0; time < 2; ++time)
+        {
+            ASSERT_EQ(Send(unknown), mFrameOnly);
+            EXPECT_EQ(bytesOf(Arrived(0)), bytesOf(expectedUnknown)) << threadSafe << " " << time;
+        }
+    }
+    Cache().SetThreadSafe(0);
+}
