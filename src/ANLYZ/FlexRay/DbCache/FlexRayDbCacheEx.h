@@ -74,7 +74,8 @@ private:
     struct TExtraction
     {
         const VERudIva::IFrameOrPDU* mDbFrame = nullptr;
-        std::span<TDbCachePduRef> mPdus{};
+        /// By its ends, as the record keeps it: a span would work the end out again for every loop over it.
+        std::ranges::subrange<TDbCachePduRef*> mPdus{};
         /// The channel's switch: PDUs are sent whatever their update bits say.
         bool mbIgnoreUpdateBits = false;
     };

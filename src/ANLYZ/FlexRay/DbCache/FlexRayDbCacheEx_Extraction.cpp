@@ -165,7 +165,7 @@ private:
 /// Writes the event data of the PDUs of a frame. Those that got bytes to be sent are pending afterwards. Inline, so
 /// that the extraction of every frame spends no call on it.
 [[gnu::always_inline]] inline void CutAll(const VIFrReceiveMsg& frame, uint32_t frameFlags,
-                                          std::span<TDbCachePduRef> pdus, const TDbCacheFrameState& record,
+                                          std::ranges::subrange<TDbCachePduRef*> pdus, const TDbCacheFrameState& record,
                                           bool ignoreUpdateBits)
 {
     // The cutter holds the frame's header, which a frame without PDUs would read for nothing.
@@ -303,7 +303,7 @@ const VERudIva::IFrameOrPDU* VFlexRayDbCacheEx::MergeFrame(VIFrReceiveMsg& msg)
 
 void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, VKeptPduEvents& keptEvents)
 {
-    const std::span<TDbCachePduRef> pdus = Extract(frame).mPdus;
+    const std::ranges::subrange<TDbCachePduRef*> pdus = Extract(frame).mPdus;
     if (pdus.empty())
         return;
     const auto sendPending = [&](auto&& events)
