@@ -70,7 +70,9 @@ inline void CopyPayload(uint8_t* destination, const uint8_t* source, size_t leng
             destination[done] = source[done];
         return;
     }
-    for (size_t done = 0; done + kBlock < length; done += kBlock)
+    // More than a block, so the first one needs no test; a payload of up to two blocks tests the loop once.
+    std::memmove(destination, source, kBlock);
+    for (size_t done = kBlock; done + kBlock < length; done += kBlock)
         std::memmove(destination + done, source + done, kBlock);
     std::memmove(destination + length - kBlock, source + length - kBlock, kBlock);
 }
