@@ -314,7 +314,8 @@ void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, VKep
                 events.Send(next, *pdu.mEventData);
         }
     };
-    if (gbFlexRayDllInitialized) [[likely]]
+    // Kept events at hand say that the start-up has run.
+    if (keptEvents.IsAtHand() || gbFlexRayDllInitialized) [[likely]]
         return keptEvents.Send(sendPending);
     sendPending(VPduEvents());
 }

@@ -38,16 +38,29 @@ public:
     template <class TSend>
     void Send(TSend send)
     {
-        if (mbSending) [[unlikely]]
-            return send(VPduEventsAfterStartUp());
-        if (!mEvents) [[unlikely]]
-            mEvents.emplace();
-        mbSending = true;
+        if (!mbAtHand) [[unlikely]]
+            return SendOtherwise(send);
+        mbAtHand = false;
         send(*mEvents);
-        mbSending = false;
+        mbAtHand = true;
     }
 
+    /// The events are built and not on their way. They are built only after the start-up, which stays done.
+    bool IsAtHand() const { return mbAtHand; }
+
 private:
+    /// For events on their way or not built yet.
+    template <class TSend>
+    void SendOtherwise(TSend send)
+    {
+        if (mEvents)
+            return send(VPduEventsAfterStartUp());
+        mEvents.emplace();
+        mbAtHand = true;
+        Send(send);
+    }
+
     std::optional<VPduEventsAfterStartUp> mEvents;
-    bool mbSending = false;
+    /// One test for the common case, in place of one for the events and one for their way.
+    bool mbAtHand = false;
 };
