@@ -149,7 +149,13 @@ private:
     /// Clears the pending flag of a PDU that is to be sent; false for one that is not.
     bool TakeIfWanted(TDbCachePduRef& pdu) const
     {
-        if (!pdu.mbPending || pdu.mEventData->HasFlag(kFrNullFrame) || !IsWanted(*pdu.mEventData))
+        if (!pdu.mbPending)
+            return false;
+        // One test for the common case, an updated PDU of a frame that is not null; the switch counts only when neither
+        // flag is set.
+        const VIFrReceiveMsg& eventData = *pdu.mEventData;
+        const uint32_t flags = eventData.mFlags & (kFrNullFrame | kFrPduUpdateBit);
+        if (flags != kFrPduUpdateBit && (flags != 0 || !IsPduDispatchOn(eventData.mAppChannel)))
             return false;
         pdu.mbPending = false;
         return true;
