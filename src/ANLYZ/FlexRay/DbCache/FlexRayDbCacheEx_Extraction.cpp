@@ -205,8 +205,7 @@ class VPduEvents
 public:
     void Send(VRuntimeNode& successor, VIFrReceiveMsg& pdu)
     {
-        mData = {};
-        mData.mEventCounter = VAnlyzEventData::GetNextEventCounter();
+        RenewAnlyzData(mData);
         if (mbReady) [[likely]]
             mEvent->Rewrap(&pdu, &mData);
         else

@@ -3,7 +3,23 @@
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 
+#include <cstddef>
+#include <cstring>
 #include <optional>
+#include <type_traits>
+
+/// Gives the analysis data of a PDU event the next counter, with every other field as a new one has it.
+inline void RenewAnlyzData(VAnlyzEventData& data)
+{
+    // What follows the counter is copied from new data in one wide store, in place of a store for each field.
+    static_assert(std::is_trivially_copyable_v<VAnlyzEventData>);
+    static_assert(offsetof(VAnlyzEventData, mbEventCounterValid) == sizeof(VAnlyzEventData::mEventCounter));
+    static constexpr VAnlyzEventData kNew{};
+    constexpr size_t kCounterBytes = sizeof(VAnlyzEventData::mEventCounter);
+    std::memcpy(reinterpret_cast<uint8_t*>(&data) + kCounterBytes,
+                reinterpret_cast<const uint8_t*>(&kNew) + kCounterBytes, sizeof data - kCounterBytes);
+    data.mEventCounter = VAnlyzEventData::GetNextEventCounter();
+}
 
 /// Sends PDU events once the start-up has run, all in one event: only its record and its analysis data are new for
 /// each PDU. The start-up stays done, so the check of the event's constructor finds nothing now or later. The node
@@ -13,8 +29,7 @@ class VPduEventsAfterStartUp
 public:
     void Send(VRuntimeNode& successor, VIFrReceiveMsg& pdu)
     {
-        mData = {};
-        mData.mEventCounter = VAnlyzEventData::GetNextEventCounter();
+        RenewAnlyzData(mData);
         mEvent.Rewrap(&pdu, &mData);
         successor.MainDispatcher(&mEvent);
     }

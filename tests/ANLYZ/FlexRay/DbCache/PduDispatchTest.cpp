@@ -389,14 +389,15 @@ TEST_F(PduDispatchTest, EachPduEventBringsAnalysisDataOfItsOwn)
         {
             if (VAnlyzEventData* data = event->GetAnlyzData())
             {
-                mArrived.push_back({data->mEventCounter, data->mbEventCounterValid, data->mColors.mbValid});
+                mArrived.push_back({data->mEventCounter, data->mbEventCounterValid, data->mColors.mbValid,
+                                    data->mColors.mForeground, data->mColors.mBackground});
                 data->SetEventCounter(0);
                 data->mColors = {true, 1, 2};
             }
             DispatchNext(event);
         }
 
-        std::vector<std::tuple<uint64_t, bool, bool>> mArrived;
+        std::vector<std::tuple<uint64_t, bool, bool, uint32_t, uint32_t>> mArrived;
     };
 
     LoadCluster();
@@ -409,12 +410,13 @@ TEST_F(PduDispatchTest, EachPduEventBringsAnalysisDataOfItsOwn)
 
     ASSERT_EQ(scribbler.mArrived.size(), 6u);
     const uint64_t first = std::get<0>(scribbler.mArrived[0]);
-    EXPECT_EQ(scribbler.mArrived, (std::vector<std::tuple<uint64_t, bool, bool>>{{first, false, false},
-                                                                                 {first + 1, false, false},
-                                                                                 {first + 2, false, false},
-                                                                                 {first + 3, false, false},
-                                                                                 {first + 4, false, false},
-                                                                                 {first + 5, false, false}}));
+    EXPECT_EQ(scribbler.mArrived,
+              (std::vector<std::tuple<uint64_t, bool, bool, uint32_t, uint32_t>>{{first, false, false, 0, 0},
+                                                                                 {first + 1, false, false, 0, 0},
+                                                                                 {first + 2, false, false, 0, 0},
+                                                                                 {first + 3, false, false, 0, 0},
+                                                                                 {first + 4, false, false, 0, 0},
+                                                                                 {first + 5, false, false, 0, 0}}));
 }
 
 TEST_F(PduDispatchTest, EachPduEventChecksTheStartUpOnceAsItIsBuilt)
