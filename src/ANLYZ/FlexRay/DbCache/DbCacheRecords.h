@@ -52,8 +52,14 @@ constexpr bool IsOneOrTwoWords(size_t length)
 /// Copies a payload of one to two words in two words, which may overlap.
 inline void CopyOneOrTwoWords(uint8_t* destination, const uint8_t* source, size_t length)
 {
-    std::memmove(destination, source, kPayloadWord);
-    std::memmove(destination + length - kPayloadWord, source + length - kPayloadWord, kPayloadWord);
+    // Both words are read before either is written: the compiler may not move the second read ahead of the first
+    // write, which might alias it.
+    uint64_t first = 0;
+    uint64_t last = 0;
+    std::memcpy(&first, source, kPayloadWord);
+    std::memcpy(&last, source + length - kPayloadWord, kPayloadWord);
+    std::memcpy(destination, &first, kPayloadWord);
+    std::memcpy(destination + length - kPayloadWord, &last, kPayloadWord);
 }
 
 /// Most payloads are so short that a call of memcpy would cost more than the copy, and most PDUs are one to two words
