@@ -48,7 +48,12 @@ void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent*
 {
     VIFrReceiveMsg& msg = GetMsg(event);
     VRuntimeNode& next = node.GetSuccessor(event->GetEventType());
-    if (msg.HasFlag(kFrNoFrame))
+    // Most records are frames to extract: one test tells them from all the others.
+    if (!msg.HasFlag(kFrNoFrame | kFrPDU | kFrXcpConsumed)) [[likely]]
+    {
+        SendPdus(next, msg, keptEvents);
+    }
+    else if (msg.HasFlag(kFrNoFrame))
     {
         mCurrentCycles.Set(msg.mAppChannel, msg.mCycle);
     }
@@ -56,10 +61,6 @@ void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent*
     {
         if (!TakeLoggedPdu(msg))
             return;
-    }
-    else if (!msg.HasFlag(kFrXcpConsumed))
-    {
-        SendPdus(next, msg, keptEvents);
     }
     else if (!mbReaderExtractsPdus)
     {
