@@ -5,7 +5,6 @@
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticsManager.h"
 #include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
-#include "QzGUIFrameworks/Chain/IEventProcessor.h"
 
 VBusMonitors::VBusMonitors(int32_t nodeId)
     : VRNTransferbox(nodeId, "Bus monitors"),
@@ -25,7 +24,7 @@ void VBusMonitors::DoInitMeasurement()
     {
         monitor.mAccumulator.reset(KviNet::FlexRayCallbacks::CreateDataAccumulator());
         monitor.mAccumulator->SetAppChannel(++appChannel);
-        monitor.mHook = monitor.mAccumulator->GetEventProcessor().CreateRuntimeHook({}, true, GetNodeId());
+        monitor.mCounter = &static_cast<VFlexRayClusterMonitorDataAccumulator&>(*monitor.mAccumulator);
     }
 }
 
@@ -65,10 +64,8 @@ void VBusMonitors::DispatchOther(VGeneralEvent* event)
 
 void VBusMonitors::CountInClusterMonitor(VGeneralEvent* event)
 {
-    // Each monitor ends a branch of its own, which only the events of its channel take, and only those it counts.
+    // Only the monitor of the event's channel counts it. Every frame and cycle start of the chain is one of the
+    // module's events, which a hook would hand on unchanged; so the monitor takes it without one.
     if (const size_t position = event->GetRecord()->mAppChannel - size_t{1}; position < mClusterMonitors.size())
-    {
-        // The hook is a final one, as it was asked for; as such it is called without a look at its table.
-        static_cast<VFinalHook<VFrEventBase>&>(*mClusterMonitors[position].mHook).MainDispatcher(event);
-    }
+        mClusterMonitors[position].mCounter->CountEvent(*event);
 }

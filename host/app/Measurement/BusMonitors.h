@@ -6,6 +6,7 @@
 #include <vector>
 
 struct VIFrReceiveMsg;
+class VFlexRayClusterMonitorDataAccumulator;
 
 namespace NFLEXRAY::NStatisticsMonitor
 {
@@ -30,7 +31,8 @@ private:
     struct TClusterMonitor
     {
         KviNet::IFlexRayClusterMonitorDataAccumulator::Ptr mAccumulator;
-        std::unique_ptr<VRuntimeNode> mHook;
+        /// The same object, which the module's factory builds.
+        VFlexRayClusterMonitorDataAccumulator* mCounter = nullptr;
     };
 
     void DoInitMeasurement() override;

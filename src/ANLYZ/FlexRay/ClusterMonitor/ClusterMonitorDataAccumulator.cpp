@@ -84,7 +84,7 @@ bool VFlexRayClusterMonitorDataAccumulator::ProcessEvent(const VFrEventBase& eve
     return true;
 }
 
-void VFlexRayClusterMonitorDataAccumulator::CountEvent(const VFrEventBase& event)
+void VFlexRayClusterMonitorDataAccumulator::CountEvent(const VGeneralEvent& event)
 {
     const std::lock_guard lock(mLock);
     if (event.GetRecord()->mAppChannel != mState.mAppChannel)
@@ -203,7 +203,7 @@ void VFlexRayClusterMonitorDataAccumulator::CountCycleStart(uint32_t cycle)
     mState.mLastCycle = cycle;
 }
 
-inline void VFlexRayClusterMonitorDataAccumulator::CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame)
+inline void VFlexRayClusterMonitorDataAccumulator::CountFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {
     const int64_t timeNS = event.GetMsgTimeNS();
     if (!mState.mbCycleStartMode && mState.mCycleTimeNS > 0 && timeNS != mState.mLastFrameTimeNS)

@@ -51,6 +51,8 @@ public:
         const bool isFrame = event.IsFrFrame() && !RecordOf<VIFrReceiveMsg>(event).IsPDU();
         return isFrame || event.GetEventType() == kFlexRayStartCycleEvent;
     }
+    /// What ProcessEvent does with an event that is counted, for a caller that has told it so already.
+    void CountEvent(const VGeneralEvent& event);
 
     uint32_t GetRecordCount() const override;
     uint32_t GetData(uint32_t maxRecords, ClusterMonitorSlotRecord* const* records,
@@ -117,10 +119,9 @@ private:
     void Reset();
     void ReadChannelTiming();
     uint32_t BuildFromDatabase();
-    void CountEvent(const VFrEventBase& event);
     void CountCycleStart(uint32_t cycle);
     // The way of a frame is inline in `CountEvent`, so that it saves registers once.
-    [[gnu::always_inline]] void CountFrame(const VFrEventBase& event, const VIFrReceiveMsg& frame);
+    [[gnu::always_inline]] void CountFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
     void CountCyclesUpTo(uint32_t cycle, int64_t timeNS);
     /// The place of the key's counters; zero counters are made for a new key.
     uint32_t EnterRecord(FlexRaySlotKey key);
