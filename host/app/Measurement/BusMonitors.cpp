@@ -50,7 +50,7 @@ void VBusMonitors::DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& fra
 
 void VBusMonitors::DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu)
 {
-    mStatistics.OnPdu(pdu);
+    mStatistics.CountPduOfNewReception(pdu);
     DispatchNext(event);
 }
 

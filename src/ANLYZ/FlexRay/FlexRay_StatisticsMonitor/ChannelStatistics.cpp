@@ -234,6 +234,14 @@ VFlexRayChannelStatistics::TNodeCounts& VFlexRayChannelStatistics::LookUpNode(co
     return LearnSender(object, record);
 }
 
+void VFlexRayChannelStatistics::CountPduOfNewReception(const VIFrReceiveMsg& pdu)
+{
+    // The slot of a PDU is its frame's.
+    mCounts.mLastReception = {pdu.mTimeNS, pdu.mCarrierSlot, pdu.mCycle, pdu.GetSides()};
+    mCounts.mLastNode = &LookUpNode(pdu);
+    Count<Totals::kStarted>(kPdus, pdu.HasFlag(kFrPduUpdateBit) ? 1 : 0, *mCounts.mLastNode);
+}
+
 VFlexRayChannelStatistics::TNodeCounts& VFlexRayChannelStatistics::LearnSender(const VERudIva::IFrameOrPDU* object,
                                                                                const VIFrReceiveMsg& record)
 {

@@ -88,6 +88,9 @@ public:
         Count<Totals::kStarted>(kPdus, pdu.HasFlag(kFrPduUpdateBit) ? 1 : 0, *mCounts.mLastNode);
         return true;
     }
+    /// For a PDU that CountPduOfLastReception left: counts it as OnFrameOrPdu does, without the tests that the PDU has
+    /// passed already. The lookup is built into it, so that the first PDU of most frames saves its registers once.
+    [[gnu::flatten]] void CountPduOfNewReception(const VIFrReceiveMsg& pdu);
     void OnSecond(const EventSink& sink);
     void Publish(const EventSink& sink);
 

@@ -132,6 +132,11 @@ void VFlexRayStatisticsManager::PassToBothSides(const VGeneralEvent& event)
     PassTo(StatisticsNumberOfSideB(appChannel), event);
 }
 
+void VFlexRayStatisticsManager::OnPduOnBothSides(const VIFrReceiveMsg& pdu)
+{
+    OnPdu(pdu);
+}
+
 void VFlexRayStatisticsManager::OnStart()
 {
     mbTimerArmed = true;

@@ -78,6 +78,17 @@ public:
                                                                             : StatisticsNumberOfSideB(pdu.mAppChannel));
         return !statistics || statistics->CountPduOfLastReception(pdu);
     }
+    /// For a PDU that CountPduOfKnownSender left: counts it as OnEvent does.
+    void CountPduOfNewReception(const VIFrReceiveMsg& pdu)
+    {
+        // The manager is active, and a PDU on one side has its statistics and is no erroneous one.
+        const uint8_t sides = pdu.GetSides();
+        if (sides == kChannelMaskAB) [[unlikely]]
+            return OnPduOnBothSides(pdu);
+        Find(sides == kChannelMaskA ? StatisticsNumberOfSideA(pdu.mAppChannel)
+                                    : StatisticsNumberOfSideB(pdu.mAppChannel))
+            ->CountPduOfNewReception(pdu);
+    }
     virtual void SetSystemVariableSink(EventSink sink) { mSink = std::move(sink); }
     ~VFlexRayStatisticsManager() override;
 
@@ -123,6 +134,8 @@ private:
     }
 
     void PassToBothSides(const VGeneralEvent& event);
+    /// Out of line, so that a PDU on one side needs fewer registers saved.
+    [[gnu::noinline]] void OnPduOnBothSides(const VIFrReceiveMsg& pdu);
     void OnStart();
     void OnStop();
     void Clear();

@@ -133,13 +133,13 @@ TEST_F(StatisticsTest, FramesCountUnderTheirSideAndTheirSingleSender)
 
 TEST_F(StatisticsTest, APduTakenWithoutTheLookupCountsAsTheLookupWouldCountIt)
 {
-    // As the bus monitors feed it: a PDU that the quick count declines goes the whole way.
+    // As the bus monitors feed it: a PDU that the quick count declines goes to the count of a new reception.
     const auto sendPdu = [](const TFrameFields& fields, bool isErroneous = false)
     {
         VIFrReceiveMsg record = MakePduRecord(2048, fields);
         record.SetFlag(kFrError, isErroneous);
         if (!Manager().CountPduOfKnownSender(record))
-            Send(record);
+            Manager().CountPduOfNewReception(record);
     };
     Start();
     // Slot 30 is Engine's in the odd cycles and Brake's in the even ones; slot 1 is Brake's on both sides.
