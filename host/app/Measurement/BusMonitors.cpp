@@ -30,7 +30,9 @@ void VBusMonitors::DoInitMeasurement()
 
 void VBusMonitors::MainDispatcher(VGeneralEvent* event)
 {
-    if (!event->IsFrFrame()) [[unlikely]]
+    // As IsFrFrame, but with the frames and PDUs, which are most events, told first.
+    const VEventType type = event->GetEventType();
+    if (type != kFlexRayFrameEvent && type != kFlexRayTPAtomEvent) [[unlikely]]
         return DispatchOther(event);
     const auto& record = RecordOf<VIFrReceiveMsg>(*event);
     if (!record.IsPDU())
