@@ -80,16 +80,18 @@ void VMeasurement::Start()
 
 void VMeasurement::Deliver(TBusRecord& record)
 {
-    std::visit(
-        [this](auto& typedRecord)
-        {
-            mTimeMgr.AdvanceTo(typedRecord.mTimeNS);
-            VAnlyzEventData data{
-                .mEventCounter = VAnlyzEventData::GetNextEventCounter(), .mbEventCounterValid = true, .mColors = {}};
-            auto event = MakeEvent(typedRecord, data);
-            Dispatch(event);
-        },
-        record);
+    const auto deliver = [this](auto& typedRecord)
+    {
+        mTimeMgr.AdvanceTo(typedRecord.mTimeNS);
+        VAnlyzEventData data{
+            .mEventCounter = VAnlyzEventData::GetNextEventCounter(), .mbEventCounterValid = true, .mColors = {}};
+        auto event = MakeEvent(typedRecord, data);
+        Dispatch(event);
+    };
+    // Most records are frames, which need no look at the other kinds.
+    if (auto* frame = std::get_if<VIFrReceiveMsg>(&record)) [[likely]]
+        return deliver(*frame);
+    std::visit(deliver, record);
 }
 
 void VMeasurement::Play(IRecordSource& source)
