@@ -236,7 +236,6 @@ VFlexRayChannelStatistics::TNodeCounts& VFlexRayChannelStatistics::LookUpNode(co
 
 void VFlexRayChannelStatistics::CountPduOfNewReception(const VIFrReceiveMsg& pdu)
 {
-    // The slot of a PDU is its frame's.
     mCounts.mLastReception = {pdu.mTimeNS, pdu.mCarrierSlot, pdu.mCycle, pdu.GetSides()};
     mCounts.mLastNode = &LookUpNode(pdu);
     Count<Totals::kStarted>(kPdus, pdu.HasFlag(kFrPduUpdateBit) ? 1 : 0, *mCounts.mLastNode);
@@ -305,7 +304,7 @@ void VFlexRayChannelStatistics::OnFrame(const VGeneralEvent& event, const VIFrRe
     if (frame.HasFlag(kFrError))
         return OnErroneousFrame(event, frame);
 
-    TNodeCounts& node = FindNode(frame);
+    TNodeCounts& node = FindNode(frame, frame.mMessageId);
     const int32_t nodeIndex = node.mIndex;
     const uint64_t staticLoad = VFlexRayStatisticsBusloadStatic::GetLoad(frame, mCounts.mStaticSlotCount);
     if (frame.HasFlag(kFrNullFrame))
@@ -337,7 +336,7 @@ template void VFlexRayChannelStatistics::OnFrame<Totals::kStarted>(const VGenera
 
 void VFlexRayChannelStatistics::OnErroneousFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame)
 {
-    const int32_t nodeIndex = FindNode(frame).mIndex;
+    const int32_t nodeIndex = FindNode(frame, frame.mMessageId).mIndex;
     Update<kFrameErrorsPerSecond, kFrameErrorsTotalCount>(event, nodeIndex);
 
     // A frame with several faults counts under none of them.

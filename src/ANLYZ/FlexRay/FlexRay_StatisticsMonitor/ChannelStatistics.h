@@ -72,7 +72,7 @@ public:
     void OnPdu(const VIFrReceiveMsg& pdu)
     {
         if (!pdu.HasFlag(kFrError))
-            Count<totals>(kPdus, pdu.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(pdu));
+            Count<totals>(kPdus, pdu.HasFlag(kFrPduUpdateBit) ? 1 : 0, FindNode(pdu, pdu.mCarrierSlot));
     }
     /// For a frame of this side's application channel, erroneous or not, that is no PDU.
     template <Totals totals>
@@ -190,12 +190,13 @@ private:
         return {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
     }
 
-    TNodeCounts& FindNode(const VIFrReceiveMsg& record)
+    /// `slot` is the record's GetSlot(), which the caller knows without a look at the record's kind.
+    TNodeCounts& FindNode(const VIFrReceiveMsg& record, uint16_t slot)
     {
         // The PDUs of a frame and the frame itself come in a row, and have the same sender. The reception is made
         // here and not by ReceptionOf: from that, the build writes it in one wide store that overlaps the time, and
         // the next PDU's reading of the time waits for it.
-        const TReception reception = {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
+        const TReception reception = {record.mTimeNS, slot, record.mCycle, record.GetSides()};
         if (reception != mCounts.mLastReception) [[unlikely]]
         {
             mCounts.mLastReception = reception;
