@@ -74,8 +74,7 @@ public:
             return false;
         if (sides == 0) [[unlikely]]
             return true;
-        VFlexRayChannelStatistics* statistics = Find(sides == kChannelMaskA ? StatisticsNumberOfSideA(pdu.mAppChannel)
-                                                                            : StatisticsNumberOfSideB(pdu.mAppChannel));
+        VFlexRayChannelStatistics* statistics = Find(StatisticsNumberOfSide(pdu.mAppChannel, sides));
         return !statistics || statistics->CountPduOfLastReception(pdu);
     }
     /// For a PDU that CountPduOfKnownSender left: counts it as OnEvent does.
@@ -85,9 +84,7 @@ public:
         const uint8_t sides = pdu.GetSides();
         if (sides == kChannelMaskAB) [[unlikely]]
             return OnPduOnBothSides(pdu);
-        Find(sides == kChannelMaskA ? StatisticsNumberOfSideA(pdu.mAppChannel)
-                                    : StatisticsNumberOfSideB(pdu.mAppChannel))
-            ->CountPduOfNewReception(pdu);
+        Find(StatisticsNumberOfSide(pdu.mAppChannel, sides))->CountPduOfNewReception(pdu);
     }
     virtual void SetSystemVariableSink(EventSink sink) { mSink = std::move(sink); }
     ~VFlexRayStatisticsManager() override;
@@ -131,6 +128,15 @@ private:
             if (VFlexRayChannelStatistics* statistics = Find(StatisticsNumberOfSideB(record.mAppChannel)))
                 pass(*statistics);
         }
+    }
+
+    /// For one side, A or B, of the channel.
+    static uint32_t StatisticsNumberOfSide(uint16_t appChannel, uint8_t side)
+    {
+        // Counted from side A, the masks of the sides are one apart, as their statistics numbers are; so the number
+        // needs no choice between them.
+        static_assert(kChannelMaskB - kChannelMaskA == StatisticsNumberOfSideB(1) - StatisticsNumberOfSideA(1));
+        return StatisticsNumberOfSideA(appChannel) + (side - kChannelMaskA);
     }
 
     void PassToBothSides(const VGeneralEvent& event);
