@@ -242,9 +242,10 @@ uint32_t VFlexRayClusterMonitorDataAccumulator::EnterRecord(FlexRaySlotKey key)
 
 size_t VFlexRayClusterMonitorDataAccumulator::GetSlotSide(uint32_t packedId, uint32_t side)
 {
-    // A place for each slot that a key can hold.
-    return FlexRaySlotKey(PackedFrameId::GetSlot(packedId), 0, 0, side).GetSlotId() * 2 +
-           (side == kChannelMaskB ? 1 : 0);
+    // A place for each slot that a key can hold, and in it one for each side. Counted from side A, the masks of the
+    // sides are 0 and 1.
+    static_assert(kChannelMaskB - kChannelMaskA == 1);
+    return FlexRaySlotKey(PackedFrameId::GetSlot(packedId), 0, 0, side).GetSlotId() * 2 + (side - kChannelMaskA);
 }
 
 inline ClusterMonitorSlotCounters& VFlexRayClusterMonitorDataAccumulator::GetCounters(uint32_t packedId, uint32_t side)
