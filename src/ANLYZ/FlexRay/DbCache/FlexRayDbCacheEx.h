@@ -142,7 +142,8 @@ private:
     /// file, where it is inline so that what it finds stays in registers.
     [[gnu::always_inline]] inline TExtraction Extract(VIFrReceiveMsg& msg);
     /// The extraction of a frame in a place of the tables, under the hold of `guard`, or of none while the lock is off.
-    [[gnu::always_inline]] inline TExtraction ExtractHeld(VIFrReceiveMsg& msg, VDbCacheLock::VGuard* guard);
+    [[gnu::always_inline]] inline TExtraction ExtractUnder(VIFrReceiveMsg& msg, VDbCacheLock::VGuard* guard);
+    /// The same while the lock is on: out of line, so that the extraction without it keeps no guard.
     [[gnu::noinline]] TExtraction ExtractHolding(VIFrReceiveMsg& msg);
     /// For a frame that the database does not know: makes its record. Only under an exclusive hold.
     [[gnu::cold]] int32_t AddTrafficRecord(const VIFrReceiveMsg& msg);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 using namespace NDbCache;
 
@@ -13,9 +14,9 @@ namespace
 /// A cluster has at least this many static slots; a count up to it is taken as not known.
 constexpr uint32_t kUnknownStaticSlotCount = 2;
 
-/// The header that the PDUs of a frame share: the frame's, with their carrier slot and flags. It is held in four blocks
-/// of 16 bytes, which stay in registers while it is copied to the PDUs: read from the frame itself, it would be read
-/// again after the copy of each payload, which might have written anywhere.
+/// The header that the PDUs of a frame share: the frame's, with their carrier slot and the flags of a PDU that is cut
+/// plainly. It is held in four blocks of 16 bytes, which stay in registers while it is copied to the PDUs: read from
+/// the frame itself, it would be read again after the copy of each payload, which might have written anywhere.
 class VPduHeader
 {
 public:
@@ -26,7 +27,7 @@ public:
         std::memcpy(&mBlock1, bytes + sizeof(TBlock), sizeof(TBlock));
         std::memcpy(&mBlock2, bytes + 2 * sizeof(TBlock), sizeof(TBlock));
         std::memcpy(&mBlock3, bytes + 3 * sizeof(TBlock), sizeof(TBlock));
-        // These fields fill the second half of the third block; the id is each PDU's own.
+        // These fields fill the second half of the third block (asserted below); the id is each PDU's own.
         const TCarrierToFlags fields = {.mCarrierSlot = carrierSlot, .mMessageId = 0, .mFlags = flags};
         uint64_t half = 0;
         std::memcpy(&half, &fields, sizeof half);
@@ -57,14 +58,19 @@ private:
     TBlock mBlock1;
     TBlock mBlock2;
     TBlock mBlock3;
-};
 
+    static_assert(std::is_trivially_copyable_v<VIFrReceiveMsgHeader> &&
+                  sizeof(VIFrReceiveMsgHeader) == 4 * sizeof(TBlock));
+    static_assert(sizeof(TCarrierToFlags) == sizeof(uint64_t));
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(sizeof(VIFrReceiveMsgHeader) == 64);
-static_assert(offsetof(VIFrReceiveMsgHeader, mCarrierSlot) == 40 && offsetof(VIFrReceiveMsgHeader, mMessageId) == 42 &&
-              offsetof(VIFrReceiveMsgHeader, mFlags) == 44);
+    static_assert(offsetof(VIFrReceiveMsgHeader, mCarrierSlot) == 2 * sizeof(TBlock) + sizeof(uint64_t) &&
+                  offsetof(VIFrReceiveMsgHeader, mMessageId) ==
+                      offsetof(VIFrReceiveMsgHeader, mCarrierSlot) + offsetof(TCarrierToFlags, mMessageId) &&
+                  offsetof(VIFrReceiveMsgHeader, mFlags) ==
+                      offsetof(VIFrReceiveMsgHeader, mCarrierSlot) + offsetof(TCarrierToFlags, mFlags));
 #pragma GCC diagnostic pop
+};
 
 /// Cuts the PDUs out of one frame, whose final flags are `frameFlags`.
 class VPduCutter
@@ -115,7 +121,7 @@ public:
     {
         const uint32_t offset = layout.mOffset;
         const size_t length = layout.mLength;
-        WriteHeader(layout, pdu);
+        WritePlainHeader(layout, pdu);
         copy(pdu.mData, mData.data() + offset, length);
     }
 
@@ -131,12 +137,12 @@ private:
 
     void WriteHeader(const TDbCachePduLayout& layout, uint32_t flags, VIFrReceiveMsg& pdu) const
     {
-        WriteHeader(layout, pdu);
+        WritePlainHeader(layout, pdu);
         pdu.mFlags = flags;
     }
 
-    /// With the flags of a PDU that is cut plainly.
-    void WriteHeader(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu) const
+    /// With the flags of a PDU that is cut plainly, which the held header brings.
+    void WritePlainHeader(const TDbCachePduLayout& layout, VIFrReceiveMsg& pdu) const
     {
         const uint16_t id = layout.mPduId;
         const auto length = static_cast<uint8_t>(layout.mLength);
@@ -159,6 +165,7 @@ private:
     uint32_t mFlagsWithoutUpdate;
     bool mbHasOnePdu;
     bool mbIgnoreUpdateBits;
+    /// Last, as it is made with the flags above.
     VPduHeader mHeader;
 };
 
@@ -249,21 +256,21 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::Extract(VIFrReceiveMsg& msg)
     // While the lock is off, the extraction of every frame keeps no guard in a register or on the stack.
     if (mLock.IsEnabled()) [[unlikely]]
         return ExtractHolding(msg);
-    return ExtractHeld(msg, nullptr);
+    return ExtractUnder(msg, nullptr);
 }
 
 VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::ExtractHolding(VIFrReceiveMsg& msg)
 {
     auto guard = mLock.HoldUpgradable();
-    return ExtractHeld(msg, &guard);
+    return ExtractUnder(msg, &guard);
 }
 
-VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::ExtractHeld(VIFrReceiveMsg& msg, VDbCacheLock::VGuard* guard)
+VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::ExtractUnder(VIFrReceiveMsg& msg, VDbCacheLock::VGuard* guard)
 {
     const uint16_t appChannel = msg.mAppChannel;
     const uint16_t slot = msg.mMessageId;
     const uint8_t cycle = msg.mCycle;
-    // Under the hold, so that the cycle is the one of the frame extracted last.
+    // Under the hold when the lock is on, so that the cycle is the one of the frame extracted last.
     mCurrentCycles.Set(appChannel, cycle);
     int32_t index = mTables.FindFrameIndexInRange(appChannel, GetSide(msg.GetSides()), slot, cycle);
     if (index == VDbCacheTables::kNoRecord) [[unlikely]]
@@ -282,7 +289,8 @@ VFlexRayDbCacheEx::TExtraction VFlexRayDbCacheEx::ExtractHeld(VIFrReceiveMsg& ms
         flags = slot > staticSlots ? flags | kFrDynamicSegment : flags & ~kFrDynamicSegment;
 
     record.Merge(msg, flags);
-    // Under the hold, which admits one extraction at a time: every PDU is cut before the first one is sent.
+    // Under the hold when the lock is on, which admits one extraction at a time: every PDU is cut before the first one
+    // is sent.
     CutAll(msg, flags, extraction.mPdus, record, extraction.mbIgnoreUpdateBits);
     // Only now: the wide reads of the header by the merge and the cut would have to wait for this narrow write.
     msg.mFlags = flags;

@@ -185,6 +185,7 @@ private:
     void ReadTriggeringNodes();
     void SplitNodeMaps();
 
+    /// The reception that FindNode notes, made there field by field: the two must take the same fields.
     static TReception ReceptionOf(const VIFrReceiveMsg& record)
     {
         return {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};

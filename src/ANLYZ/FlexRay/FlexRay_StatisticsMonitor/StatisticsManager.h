@@ -64,7 +64,8 @@ public:
             PassToSides(pdu, [&](VFlexRayChannelStatistics& statistics) { statistics.OnPdu<Totals::kStarted>(pdu); });
     }
     /// For a PDU: counts it as OnEvent does when the statistics of its side know its sender from the event before,
-    /// as they do for most PDUs. False, with nothing done, when OnEvent is to take it.
+    /// as they do for most PDUs. False, with nothing done, when it is to be counted as OnEvent counts it, which
+    /// CountPduOfNewReception does.
     bool CountPduOfKnownSender(const VIFrReceiveMsg& pdu)
     {
         if (!mbActive)
