@@ -669,3 +669,98 @@ TEST_F(PduDispatchTest, EveryPduEventCarriesTheHeaderOfItsFrame)
     }
     Cache().SetThreadSafe(0);
 }
+
+// A PDU of any length, alone in a full frame, comes with exactly its own bytes and the header of its frame: at the end
+// of the payload without an update bit, so that it is cut plainly; from the start with its update bit in the last
+// byte, so that it is cut on its own test. A frame one byte short delivers what it brings of each PDU, its whole length
+// held, the update bit being behind the valid bytes.
+TEST_F(PduDispatchTest, APduOfAnyLengthAtEitherEndOfTheFrameComesWithItsOwnBytes)
+{
+    constexpr uint32_t kMaxLength = kMaxPayloadBytes;
+    constexpr int32_t kLastBitOfTheFrame = kMaxLength * 8 - 1;
+    // Slot n carries PDU 1000 + n of length n in the last n bytes; slot 300 + n, PDU 2000 + n from byte 0.
+    std::vector<TFrameDescription> frames;
+    std::vector<TPduDescription> pdus;
+    for (uint32_t length = 1; length <= kMaxLength; ++length)
+    {
+        const std::string atEnd = fmt::format("E{}", length);
+        const std::string atStart = fmt::format("S{}", length);
+        frames.push_back({.mName = "F" + atEnd,
+                          .mSlots = {{static_cast<int32_t>(length)}},
+                          .mLength = kMaxLength,
+                          .mPdus = {{atEnd, (kMaxLength - length) * 8}}});
+        frames.push_back({.mName = "F" + atStart,
+                          .mSlots = {{static_cast<int32_t>(300 + length)}},
+                          .mLength = kMaxLength,
+                          .mPdus = {{atStart, 0, kLastBitOfTheFrame}}});
+        pdus.push_back({.mName = atEnd, .mId = 1000 + length, .mLength = length});
+        pdus.push_back({.mName = atStart, .mId = 2000 + length, .mLength = length});
+    }
+    Load(frames, pdus);
+    StartChain<VFlexRayOfflineDispatchNode>();
+    // A PDU whose update bit lies behind the valid bytes goes only so.
+    Cache().SetPduDispatch(1, true);
+
+    // Byte i of every payload is 0x80 + i, which sets the last bit of byte 253.
+    std::vector<uint8_t> payload(kMaxLength);
+    std::iota(payload.begin(), payload.end(), uint8_t{0x80});
+    const auto expect = [](uint32_t id, uint32_t offset, uint32_t validBytes)
+    {
+        std::vector<unsigned> bytes(validBytes);
+        std::iota(bytes.begin(), bytes.end(), 0x80 + offset);
+        for (unsigned& byte : bytes)
+            byte &= 0xFF;
+        return Texts{fmt::format("{}: {}", id, fmt::join(bytes, " ")), "frame"};
+    };
+    const auto headerOf = [](const VIFrReceiveMsg& msg)
+    {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&msg.GetHeader());
+        return std::vector<uint8_t>(bytes, bytes + sizeof(VIFrReceiveMsgHeader));
+    };
+    const auto pduHeaderOf =
+        [&headerOf](VIFrReceiveMsg frame, uint32_t id, uint32_t flags, uint32_t validBytes, uint32_t length)
+    {
+        frame.mCarrierSlot = frame.mMessageId;
+        frame.mMessageId = static_cast<uint16_t>(id);
+        frame.mFlags = flags;
+        frame.mDataCount = static_cast<uint8_t>(validBytes);
+        frame.mByteCount = static_cast<uint8_t>(length);
+        return headerOf(frame);
+    };
+    constexpr uint32_t kPdu = kFrDataValid | kFrPDU;
+    for (const uint32_t threadSafe : {0, 1})
+    {
+        Cache().SetThreadSafe(threadSafe);
+        for (const uint8_t frameBytes : {kMaxLength, kMaxLength - 1})
+        {
+            const bool whole = frameBytes == kMaxLength;
+            for (uint32_t length = 1; length <= kMaxLength; ++length)
+            {
+                VIFrReceiveMsg frame = MakeFrameRecord({.mSlot = static_cast<uint16_t>(length), .mData = payload});
+                frame.mDataCount = frameBytes;
+                const uint32_t offset = kMaxLength - length;
+                if (frameBytes == offset)
+                {
+                    EXPECT_EQ(Send(frame), mFrameOnly) << length << " " << threadSafe;
+                }
+                else
+                {
+                    ASSERT_EQ(Send(frame), expect(1000 + length, offset, frameBytes - offset))
+                        << length << " " << int{frameBytes} << " " << threadSafe;
+                    EXPECT_EQ(headerOf(Arrived(0)),
+                              pduHeaderOf(frame, 1000 + length, kPdu | kFrPduUpdateBit, frameBytes - offset, length))
+                        << length << " " << int{frameBytes} << " " << threadSafe;
+                }
+
+                frame.mMessageId = static_cast<uint16_t>(300 + length);
+                const uint32_t validBytes = std::min<uint32_t>(length, frameBytes);
+                const uint32_t flags = kPdu | kFrPduHasUpdateBit | (whole ? kFrPduUpdateBit : 0);
+                ASSERT_EQ(Send(frame), expect(2000 + length, 0, validBytes))
+                    << length << " " << int{frameBytes} << " " << threadSafe;
+                EXPECT_EQ(headerOf(Arrived(0)), pduHeaderOf(frame, 2000 + length, flags, validBytes, length))
+                    << length << " " << int{frameBytes} << " " << threadSafe;
+            }
+        }
+    }
+    Cache().SetThreadSafe(0);
+}
