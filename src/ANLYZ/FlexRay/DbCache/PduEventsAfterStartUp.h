@@ -13,7 +13,8 @@ inline void RenewAnlyzData(VAnlyzEventData& data)
 {
     // What follows the counter is copied from new data in one wide store, in place of a store for each field.
     static_assert(std::is_trivially_copyable_v<VAnlyzEventData>);
-    static_assert(offsetof(VAnlyzEventData, mbEventCounterValid) == sizeof(VAnlyzEventData::mEventCounter));
+    static_assert(offsetof(VAnlyzEventData, mEventCounter) == 0 &&
+                  offsetof(VAnlyzEventData, mbEventCounterValid) == sizeof(VAnlyzEventData::mEventCounter));
     static constexpr VAnlyzEventData kNew{};
     constexpr size_t kCounterBytes = sizeof(VAnlyzEventData::mEventCounter);
     std::memcpy(reinterpret_cast<uint8_t*>(&data) + kCounterBytes,
