@@ -49,7 +49,7 @@ constexpr bool IsOneOrTwoWords(size_t length)
     return length >= kPayloadWord && length <= 2 * kPayloadWord;
 }
 
-/// Copies a payload of one to two words in two words, which may overlap.
+/// Copies a payload of one to two words as its first and its last word, which overlap when it is shorter than two.
 inline void CopyOneOrTwoWords(uint8_t* destination, const uint8_t* source, size_t length)
 {
     // Both words are read before either is written: the compiler may not move the second read ahead of the first

@@ -152,8 +152,8 @@ private:
     {
         if (!pdu.mbPending)
             return false;
-        // One test for the common case, an updated PDU of a frame that is not null; the switch counts only when neither
-        // flag is set.
+        // The rule of IsWanted for a PDU of a frame that is not null, with one test for the common case, an updated
+        // PDU; the switch counts only when neither flag is set.
         const VIFrReceiveMsg& eventData = *pdu.mEventData;
         const uint32_t flags = eventData.mFlags & (kFrNullFrame | kFrPduUpdateBit);
         if (flags != kFrPduUpdateBit && (flags != 0 || !IsPduDispatchOn(eventData.mAppChannel)))

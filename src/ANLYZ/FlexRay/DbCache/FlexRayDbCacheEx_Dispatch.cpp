@@ -48,8 +48,9 @@ void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent*
 {
     VIFrReceiveMsg& msg = GetMsg(event);
     VRuntimeNode& next = node.GetSuccessor(event->GetEventType());
-    // Most records are frames to extract: one test tells them from all the others.
-    if (!msg.HasFlag(kFrNoFrame | kFrPDU | kFrXcpConsumed)) [[likely]]
+    // Most records are frames to extract: one test tells them from all the others, which have one of these flags.
+    constexpr uint32_t kAnyOfTheOthers = kFrNoFrame | kFrPDU | kFrXcpConsumed;
+    if (!msg.HasFlag(kAnyOfTheOthers)) [[likely]]
     {
         SendPdus(next, msg, keptEvents);
     }
