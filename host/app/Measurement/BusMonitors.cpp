@@ -67,7 +67,7 @@ void VBusMonitors::DispatchOther(VGeneralEvent* event)
 void VBusMonitors::CountInClusterMonitor(VGeneralEvent* event)
 {
     // Only the monitor of the event's channel counts it. Every frame and cycle start of the chain is one of the
-    // module's events, which a hook would hand on unchanged; so the monitor takes it without one.
+    // module's events, which the monitor's hook would admit; so the monitor counts it without the hook.
     if (const size_t position = event->GetRecord()->mAppChannel - size_t{1}; position < mClusterMonitors.size())
         mClusterMonitors[position].mCounter->CountEvent(*event);
 }
