@@ -236,6 +236,7 @@ VFlexRayChannelStatistics::TNodeCounts& VFlexRayChannelStatistics::LookUpNode(co
 
 void VFlexRayChannelStatistics::CountPduOfNewReception(const VIFrReceiveMsg& pdu)
 {
+    // Field by field, as FindNode makes it, and for the same reason.
     mCounts.mLastReception = {pdu.mTimeNS, pdu.mCarrierSlot, pdu.mCycle, pdu.GetSides()};
     mCounts.mLastNode = &LookUpNode(pdu);
     Count<Totals::kStarted>(kPdus, pdu.HasFlag(kFrPduUpdateBit) ? 1 : 0, *mCounts.mLastNode);

@@ -185,7 +185,8 @@ private:
     void ReadTriggeringNodes();
     void SplitNodeMaps();
 
-    /// The reception that FindNode notes, made there field by field: the two must take the same fields.
+    /// The reception that FindNode and CountPduOfNewReception note, made there field by field: all three must take
+    /// the same fields.
     static TReception ReceptionOf(const VIFrReceiveMsg& record)
     {
         return {record.mTimeNS, record.GetSlot(), record.mCycle, record.GetSides()};
