@@ -68,8 +68,9 @@ std::vector<TBusRecord> TBenchCluster::MakeFrames() const
     std::iota(frame.mData, frame.mData + frame.mByteCount, 0);
 
     const int lastSide = mbBothSides ? kChannelMaskB : kChannelMaskA;
+    const uint16_t lastSlot = mbSlotBuffer ? 1 : mSlots;
     std::vector<TBusRecord> records;
-    for (frame.mMessageId = 1; frame.mMessageId <= mSlots; ++frame.mMessageId, frame.mTimeNS += mSlotNS)
+    for (frame.mMessageId = 1; frame.mMessageId <= lastSlot; ++frame.mMessageId, frame.mTimeNS += mSlotNS)
     {
         for (frame.mAppChannel = 1; frame.mAppChannel <= mChannels; ++frame.mAppChannel)
         {
@@ -80,7 +81,7 @@ std::vector<TBusRecord> TBenchCluster::MakeFrames() const
     return records;
 }
 
-std::vector<TBusRecord> TBenchCluster::MakeCycle() const
+std::vector<TBusRecord> TBenchCluster::MakeCycleStarts() const
 {
     VIFrStartCycle start;
     start.mChannelMask = kChannelMaskAB;
@@ -89,7 +90,5 @@ std::vector<TBusRecord> TBenchCluster::MakeCycle() const
     std::vector<TBusRecord> records;
     for (start.mAppChannel = 1; start.mAppChannel <= mChannels; ++start.mAppChannel)
         records.emplace_back(start);
-    const std::vector<TBusRecord> frames = MakeFrames();
-    records.insert(records.end(), frames.begin(), frames.end());
     return records;
 }

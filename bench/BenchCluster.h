@@ -17,10 +17,11 @@ struct TBenchCluster
 
     /// Every channel reports normal active, without which no busload is counted.
     std::vector<TBusRecord> MakeStartUp() const;
-    /// The frames of the first cycle in the order of their time, so that the channels take turns.
+    /// The frames of the first cycle in the order of their time, so that the channels take turns. With mbSlotBuffer,
+    /// only those of the first slot, which AdvanceSlot moves on.
     std::vector<TBusRecord> MakeFrames() const;
-    /// The same with the start of the cycle on each channel in front.
-    std::vector<TBusRecord> MakeCycle() const;
+    /// The start of the cycle on each channel.
+    std::vector<TBusRecord> MakeCycleStarts() const;
 
     /// Turns a record into its counterpart of the next cycle.
     void Advance(VIGeneralEvent& record) const
@@ -36,6 +37,19 @@ struct TBenchCluster
         frame.mFlags = kFrDataValid;
     }
 
+    /// Turns a frame of the slot buffer into that of the next slot, and the last slot's into the first of the next
+    /// cycle.
+    void AdvanceSlot(VIFrReceiveMsg& frame) const
+    {
+        frame.mTimeNS += mSlotNS;
+        frame.mFlags = kFrDataValid;
+        if (++frame.mMessageId > mSlots)
+        {
+            frame.mMessageId = 1;
+            frame.mCycle = (frame.mCycle + 1) % kCycleCount;
+        }
+    }
+
     int64_t GetCycleNS() const { return mSlots * mSlotNS; }
     int64_t GetFramesPerCycle() const { return int64_t{mChannels} * mSlots * (mbBothSides ? 2 : 1); }
 
@@ -44,4 +58,10 @@ struct TBenchCluster
     uint8_t mPdusPerFrame = 4;
     bool mbBothSides = false;
     int64_t mSlotNS = 66'000;
+    /// The frames come in a buffer that holds one slot of every channel side, whose records move on to the next slot
+    /// once delivered, as a driver or the log reader hands them over. Else they are replayed from a recording of the
+    /// whole cycle, which stays in the caches only for a small cluster: that of a large one is megabytes, whose reading
+    /// and writing back would push the module's own state out of them, and the figure would count the bench's memory
+    /// traffic.
+    bool mbSlotBuffer = false;
 };

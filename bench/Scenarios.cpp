@@ -28,6 +28,32 @@ void PlayCycles(benchmark::State& state, const TBenchCluster& cluster, const VCo
     state.counters[kUnitsPerIteration] = static_cast<double>(cluster.GetFramesPerCycle());
     state.counters[kAllocationsPerFrame] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
+
+/// Hands the frames of one cycle to `deliver` in the order of their time. After each, moves its record on: to the same
+/// slot of the next cycle, or in a slot buffer to the next slot.
+template <class TDeliver>
+void PlayFrames(const TBenchCluster& cluster, std::vector<TBusRecord>& frames, TDeliver deliver)
+{
+    if (!cluster.mbSlotBuffer)
+    {
+        for (TBusRecord& record : frames)
+        {
+            auto& frame = std::get<VIFrReceiveMsg>(record);
+            deliver(record);
+            cluster.Advance(frame);
+        }
+        return;
+    }
+    for (int pass = 0; pass < cluster.mSlots; ++pass)
+    {
+        for (TBusRecord& record : frames)
+        {
+            auto& frame = std::get<VIFrReceiveMsg>(record);
+            deliver(record);
+            cluster.AdvanceSlot(frame);
+        }
+    }
+}
 } // namespace
 
 void BareCopy(benchmark::State& state, VApplication&, const TBenchCluster& cluster)
@@ -61,20 +87,19 @@ void BareCopy(benchmark::State& state, VApplication&, const TBenchCluster& clust
 void Extraction(benchmark::State& state, VApplication& application, const TBenchCluster& cluster)
 {
     cluster.Load(application);
-    std::vector<TBusRecord> records = cluster.MakeFrames();
+    std::vector<TBusRecord> frames = cluster.MakeFrames();
     VAnalysisChain chain;
     chain.Emplace<VFlexRayOfflineDispatchNode>(0);
     const auto& sink = chain.Emplace<VCountingSink>();
 
     const auto playCycle = [&]
     {
-        for (TBusRecord& record : records)
-        {
-            auto& frame = std::get<VIFrReceiveMsg>(record);
-            VFrReceiveMsg event(&frame, nullptr);
-            chain.Dispatch(event);
-            cluster.Advance(frame);
-        }
+        PlayFrames(cluster, frames,
+                   [&chain](TBusRecord& record)
+                   {
+                       VFrReceiveMsg event(&std::get<VIFrReceiveMsg>(record), nullptr);
+                       chain.Dispatch(event);
+                   });
     };
     chain.Start();
     PlayCycles(state, cluster, sink, 0, playCycle);
@@ -84,7 +109,8 @@ void Extraction(benchmark::State& state, VApplication& application, const TBench
 void WholeChain(benchmark::State& state, VApplication& application, const TBenchCluster& cluster)
 {
     cluster.Load(application);
-    std::vector<TBusRecord> records = cluster.MakeCycle();
+    std::vector<TBusRecord> starts = cluster.MakeCycleStarts();
+    std::vector<TBusRecord> frames = cluster.MakeFrames();
     VMeasurement measurement(application, VMeasurement::kOffline);
     auto ownedSink = std::make_unique<VCountingSink>();
     const VCountingSink& sink = *ownedSink;
@@ -92,11 +118,12 @@ void WholeChain(benchmark::State& state, VApplication& application, const TBench
 
     const auto playCycle = [&]
     {
-        for (TBusRecord& record : records)
+        for (TBusRecord& start : starts)
         {
-            measurement.Deliver(record);
-            std::visit([&cluster](auto& typedRecord) { cluster.Advance(typedRecord); }, record);
+            measurement.Deliver(start);
+            cluster.Advance(std::get<VIFrStartCycle>(start));
         }
+        PlayFrames(cluster, frames, [&measurement](TBusRecord& record) { measurement.Deliver(record); });
     };
     measurement.Start();
     for (TBusRecord& status : cluster.MakeStartUp())

@@ -6,7 +6,8 @@
 
 // In the scenarios with traffic an iteration is one cycle of the bus.
 
-/// The yardstick: for each PDU a copy of the header and of its bytes and a virtual call, and a call for the frame.
+/// The yardstick: for each PDU a copy of the header and of its bytes and a virtual call, and a call for the frame. Only
+/// for a cluster without a slot buffer.
 void BareCopy(benchmark::State& state, VApplication& application, const TBenchCluster& cluster);
 
 /// The offline dispatch node with its PDU extraction.

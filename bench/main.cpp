@@ -18,10 +18,10 @@ constexpr int kRounds = 7;
 constexpr double kSecondsPerRun = 0.1;
 
 constexpr TBenchCluster kSmall;
-constexpr TBenchCluster kLarge = {.mChannels = 32, .mSlots = 1023};
+constexpr TBenchCluster kLarge = {.mChannels = 32, .mSlots = 1023, .mbSlotBuffer = true};
 /// An empty frame every 12 µs on each wire is all that 10 Mbit/s can carry.
 constexpr TBenchCluster kSaturated = {
-    .mChannels = 32, .mSlots = 416, .mPdusPerFrame = 0, .mbBothSides = true, .mSlotNS = 12'000};
+    .mChannels = 32, .mSlots = 416, .mPdusPerFrame = 0, .mbBothSides = true, .mSlotNS = 12'000, .mbSlotBuffer = true};
 
 struct TScenario
 {
