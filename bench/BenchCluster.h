@@ -59,9 +59,8 @@ struct TBenchCluster
     bool mbBothSides = false;
     int64_t mSlotNS = 66'000;
     /// The frames come in a buffer that holds one slot of every channel side, whose records move on to the next slot
-    /// once delivered, as a driver or the log reader hands them over. Else they are replayed from a recording of the
-    /// whole cycle, which stays in the caches only for a small cluster: that of a large one is megabytes, whose reading
-    /// and writing back would push the module's own state out of them, and the figure would count the bench's memory
-    /// traffic.
+    /// once delivered: it is reused as a driver's buffer or the log reader's single record is. Else they are replayed
+    /// from a recording of the whole cycle, which stays in the caches only for a small cluster: that of a large one is
+    /// megabytes, and the figure would count the bench's own reading and writing back of them.
     bool mbSlotBuffer = false;
 };
