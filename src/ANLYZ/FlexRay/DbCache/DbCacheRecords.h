@@ -99,6 +99,8 @@ struct TReleaseRecordObject
     }
 };
 
+using TClientObject = std::unique_ptr<IDbCacheRecordObject, TReleaseRecordObject>;
+
 /// What the extended cache keeps of every frame and PDU.
 struct TDbCacheRecord
 {
@@ -107,7 +109,7 @@ struct TDbCacheRecord
     /// The rank of the record in the order in which the records were made. The records themselves lie in the order in
     /// which a cycle brings their frames.
     int32_t mNumber = 0;
-    std::unique_ptr<IDbCacheRecordObject, TReleaseRecordObject> mClientObject{};
+    TClientObject mClientObject{};
 };
 
 /// What the extended cache keeps of a PDU. The data of its last event lies beside that of the other PDUs, where its PDU

@@ -5,6 +5,8 @@
 
 #include <limits>
 #include <span>
+#include <tuple>
+#include <utility>
 
 using namespace NDbCache;
 using namespace VERudIva;
@@ -188,6 +190,8 @@ int32_t VDbCacheTables::AddTrafficRecord(uint16_t appChannel, uint8_t channelMas
 
 void VDbCacheTables::ReleaseClientObjects()
 {
+    if (!mbHasClientObjects)
+        return;
     // In the order in which the records were made: frames, then PDUs.
     const auto release = [](auto& records)
     {
@@ -204,6 +208,14 @@ void VDbCacheTables::ReleaseClientObjects()
     };
     release(mFrames);
     release(mPdus);
+    mbHasClientObjects = false;
+}
+
+void VDbCacheTables::AttachClientObject(TDbCacheRecord& record, TClientObject object)
+{
+    std::ignore = record.mClientObject.release();
+    record.mClientObject = std::move(object);
+    mbHasClientObjects = true;
 }
 
 const TDbCacheFrameRecord* VDbCacheTables::FindFrame(uint16_t appChannel, const IFrameOrPDU* dbFrame) const
@@ -340,9 +352,9 @@ void VDbCacheTables::MakeFillBytes()
     // No record shows the bytes yet, so they may move.
     size_t longest = mFillBytes.size();
     for (const TNewFrame& frame : mNewFrames)
-        longest = std::max<size_t>(longest, frame.mFrame->GetByteLength());
-    for (const IFlexRayPDU* pdu : mNewPdus)
-        longest = std::max<size_t>(longest, pdu->GetByteLength());
+        longest = std::max<size_t>(longest, frame.mByteLength);
+    for (const TNewPdu& pdu : mNewPdus)
+        longest = std::max<size_t>(longest, pdu.mByteLength);
     mFillBytes.resize(longest, mDataFill);
 }
 
@@ -362,7 +374,12 @@ int32_t VDbCacheTables::GetFrameIndex(TChannelTables& channel, const IFlexRayFra
     if (isNew)
     {
         entry->second = static_cast<int32_t>(mNewFrames.size());
-        mNewFrames.push_back({.mFrame = &frame});
+        mNewFrames.push_back({
+            .mFrame = &frame,
+            .mByteLength = frame.GetByteLength(),
+            .mChannelMask = frame.GetChannelMask(),
+            .mPackedTiming = PackedFrameId::Make(0, frame.GetBaseCycle(), frame.GetCycleRepetition()),
+        });
     }
     return entry->second;
 }
@@ -400,7 +417,7 @@ void VDbCacheTables::AddPdu(TChannelTables& channel, const IFlexRayPDU& pdu)
         return;
 
     const auto pduIndex = static_cast<int32_t>(mNewPdus.size());
-    mNewPdus.push_back(&pdu);
+    mNewPdus.push_back({.mPdu = &pdu, .mByteLength = pdu.GetByteLength()});
 
     if (const uint32_t id = pdu.GetId(); id >= kFirstPduId && id <= kLastPduId)
     {
@@ -471,10 +488,9 @@ void VDbCacheTables::LayOutFrames(const std::vector<int32_t>& order)
     for (const int32_t index : order)
     {
         const TNewFrame& newFrame = mNewFrames[index];
-        const IFlexRayFrame& frame = *newFrame.mFrame;
-        TDbCacheFrameRecord& record = AppendFrameRecord(index, frame.GetChannelMask(), frame.GetByteLength());
-        record.mDbObject = &frame;
-        record.mPackedTiming = PackedFrameId::Make(0, frame.GetBaseCycle(), frame.GetCycleRepetition());
+        TDbCacheFrameRecord& record = AppendFrameRecord(index, newFrame.mChannelMask, newFrame.mByteLength);
+        record.mDbObject = newFrame.mFrame;
+        record.mPackedTiming = newFrame.mPackedTiming;
         record.mTimedCycles = newFrame.mTimedCycles;
     }
 
@@ -525,9 +541,9 @@ void VDbCacheTables::LayOutPdus(const std::vector<int32_t>& order)
     for (const int32_t index : placeOrder)
     {
         TDbCachePduRecord& record = mPdus.emplace_back();
-        record.mDbObject = mNewPdus[index];
+        record.mDbObject = mNewPdus[index].mPdu;
         record.mNumber = index;
-        record.mInitialData = GetFillBytes(mNewPdus[index]->GetByteLength());
+        record.mInitialData = GetFillBytes(mNewPdus[index].mByteLength);
     }
     mPduPlaces = GetPositions(placeOrder);
     if (!KeepsEveryPlace(placeOrder))
@@ -554,20 +570,30 @@ void VDbCacheTables::LayOutPdus(const std::vector<int32_t>& order)
 std::vector<VIFrReceiveMsg*> VDbCacheTables::MakePduEventData()
 {
     constexpr auto wordsFor = [](size_t bytes) { return (bytes + sizeof(uint64_t) - 1) / sizeof(uint64_t); };
+    // Where the data of each record starts, and at the end where that of the last one ends.
     std::vector<size_t> firstWords;
-    firstWords.reserve(mPdus.size());
+    firstWords.reserve(mPdus.size() + 1);
     size_t wordCount = 0;
     for (const TDbCachePduRecord& record : mPdus)
     {
         firstWords.push_back(wordCount);
-        wordCount += wordsFor(sizeof(VIFrReceiveMsgHeader) + GetPduRoom(record.mDbObject->GetByteLength()));
+        wordCount += wordsFor(sizeof(VIFrReceiveMsgHeader) + GetPduRoom(mNewPdus[record.mNumber].mByteLength));
     }
-    mPduEventData.assign(wordCount + wordsFor(sizeof(VIFrReceiveMsg) - sizeof(VIFrReceiveMsgHeader)), 0);
+    firstWords.push_back(wordCount);
+    const size_t allWords = wordCount + wordsFor(sizeof(VIFrReceiveMsg) - sizeof(VIFrReceiveMsgHeader));
+    mPduEventData.clear();
+    mPduEventData.reserve(allWords);
 
-    // A record ends with its payload, as that of a clone does.
+    // Each record is zeroed right before its header is made in it, so that a large table is written once. A record
+    // ends with its payload, as that of a clone does.
     std::vector<VIFrReceiveMsg*> eventData;
-    eventData.reserve(firstWords.size());
-    for (const size_t first : firstWords)
-        eventData.push_back(static_cast<VIFrReceiveMsg*>(::new (&mPduEventData[first]) VIFrReceiveMsgHeader));
+    eventData.reserve(mPdus.size());
+    for (size_t place = 0; place < mPdus.size(); ++place)
+    {
+        mPduEventData.resize(firstWords[place + 1]);
+        eventData.push_back(
+            static_cast<VIFrReceiveMsg*>(::new (&mPduEventData[firstWords[place]]) VIFrReceiveMsgHeader));
+    }
+    mPduEventData.resize(allWords);
     return eventData;
 }

@@ -28,6 +28,8 @@ public:
     /// Makes a record for a frame that the database does not know. The place must be in range.
     int32_t AddTrafficRecord(uint16_t appChannel, uint8_t channelMask, uint32_t slot);
     void ReleaseClientObjects();
+    /// Gives the record the client's object in place of the one that it holds, which the client answers for.
+    void AttachClientObject(TDbCacheRecord& record, TClientObject object);
 
     // The channel count is at most the number of channels, so IsChannel adds only the lower bound; but it tells the
     // compiler so, and the same test in what follows (the current cycles, the static-slot counts) goes.
@@ -143,16 +145,29 @@ private:
         std::unordered_map<const VERudIva::IFrameOrPDU*, int32_t> mFrameIndexOfObject;
     };
 
-    /// What a frame record is made of, until the records are laid out.
+    /// What a frame record is made of, until the records are laid out. What the record takes from the database is read
+    /// while the frame is at hand: the frames of a large database no longer are in the processor's caches when the
+    /// records are laid out, and each would cost a wait for memory again.
     struct TNewFrame
     {
         const VERudIva::IFlexRayFrame* mFrame;
+        uint32_t mByteLength = 0;
+        uint32_t mChannelMask = 0;
+        /// Base cycle and repetition, as in a packed id.
+        uint32_t mPackedTiming = 0;
         NDbCache::VCycleSet mTimedCycles{};
         /// The PDU record last put into the list, which a PDU placed twice in the frame finds there.
         int32_t mLastPdu = kNoRecord;
         uint32_t mPduCount = 0;
         /// Where the list goes in the PDU lists of all frames.
         uint32_t mFirstPdu = 0;
+    };
+
+    /// A PDU record until the records are laid out, with its length read while the PDU is at hand, as for a frame.
+    struct TNewPdu
+    {
+        const VERudIva::IFlexRayPDU* mPdu;
+        uint32_t mByteLength;
     };
 
     /// One entry of a frame's PDU list, until the lists are laid out.
@@ -187,11 +202,15 @@ private:
     void LayOutFrames(const std::vector<int32_t>& order);
     /// The PDU records in the order of the frame records that carry them, and the lists in that order too.
     void LayOutPdus(const std::vector<int32_t>& order);
-    /// Makes the event data of the PDU records, once they are laid out; gives it by place.
+    /// Makes the event data of the PDU records, once they are laid out and while the pending PDUs are still there;
+    /// gives it by place.
     std::vector<VIFrReceiveMsg*> MakePduEventData();
 
     uint16_t mChannelCount = 0;
     uint8_t mDataFill = 0;
+    /// A record may hold a client's object. Most rebuilds find none, and need not read every record of a large cache
+    /// for it.
+    bool mbHasClientObjects = false;
     std::vector<TDbCacheFrameRecord> mFrames;
     /// There are more frame records than stay cached.
     bool mbPrefetches = false;
@@ -199,7 +218,7 @@ private:
     /// Until the records are laid out: the frame records, the PDU records and the entries of the PDU lists, in the
     /// order in which they were made. They keep their memory for the next rebuild.
     std::vector<TNewFrame> mNewFrames;
-    std::vector<const VERudIva::IFlexRayPDU*> mNewPdus;
+    std::vector<TNewPdu> mNewPdus;
     std::vector<TNewPduRef> mNewPduRefs;
     /// What the initial data of every record shows, as long as the longest record and a traffic record.
     std::vector<uint8_t> mFillBytes;

@@ -105,7 +105,6 @@ bool VFlexRayDbCacheEx::AttachRecordObject(IDbCacheRecordObject* object, uint16_
     if (!record)
         return false;
 
-    std::ignore = record->mClientObject.release();
-    record->mClientObject.reset(object);
+    mTables.AttachClientObject(*record, TClientObject(object));
     return true;
 }
