@@ -190,7 +190,8 @@ int32_t VDbCacheTables::AddTrafficRecord(uint16_t appChannel, uint8_t channelMas
 
 void VDbCacheTables::ReleaseClientObjects()
 {
-    if (!mbHasClientObjects)
+    // Cleared first: an object that attaches another while it is released sets it again.
+    if (!std::exchange(mbHasClientObjects, false))
         return;
     // In the order in which the records were made: frames, then PDUs.
     const auto release = [](auto& records)
@@ -208,7 +209,6 @@ void VDbCacheTables::ReleaseClientObjects()
     };
     release(mFrames);
     release(mPdus);
-    mbHasClientObjects = false;
 }
 
 void VDbCacheTables::AttachClientObject(TDbCacheRecord& record, TClientObject object)

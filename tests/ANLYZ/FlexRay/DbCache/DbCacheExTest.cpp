@@ -3,6 +3,7 @@
 #include "QzFrameworks/Modules/FlexRayCallbacks.h"
 #include "support/ChainTest.h"
 
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -12,13 +13,22 @@ namespace
 class VLoggedObject final : public IDbCacheRecordObject
 {
 public:
-    VLoggedObject(std::string name, Texts& log) : mName(std::move(name)), mLog(log) {}
+    VLoggedObject(std::string name, Texts& log, std::function<void()> onRelease = {})
+        : mName(std::move(name)), mLog(log), mOnRelease(std::move(onRelease))
+    {
+    }
     ~VLoggedObject() override { mLog.push_back("delete " + mName); }
-    void Release() override { mLog.push_back("release " + mName); }
+    void Release() override
+    {
+        mLog.push_back("release " + mName);
+        if (mOnRelease)
+            mOnRelease();
+    }
 
 private:
     std::string mName;
     Texts& mLog;
+    std::function<void()> mOnRelease;
 };
 
 class DbCacheExTest : public ChainTest
@@ -292,6 +302,21 @@ TEST_F(DbCacheExTest, KeepsRecordObjectsPerChannelAndReleasesThemOnAClear)
     attach("unbuilt", 1, 1, 5);
     App().GetChipConfigs().NotifyChange();
     EXPECT_EQ(log, (Texts{"release unbuilt", "delete unbuilt"}));
+}
+
+TEST_F(DbCacheExTest, AnObjectAttachedWhileTheObjectsAreReleasedIsReleasedByTheNextReset)
+{
+    Load({{.mName = "F", .mSlots = {{5}}}});
+    Texts log;
+    const auto attachInner = [&log] { Cache().AttachRecordObject(new VLoggedObject("inner", log), 1, 1, 5, 0); };
+    ASSERT_TRUE(Cache().AttachRecordObject(new VLoggedObject("outer", log, attachInner), 1, 1, 5, 0));
+
+    Cache().ResetRecordObjects();
+    EXPECT_EQ(std::exchange(log, {}), (Texts{"release outer", "delete outer"}));
+    EXPECT_NE(Cache().GetRecordObject(1, 1, 5, 0), nullptr);
+    Cache().ResetRecordObjects();
+    EXPECT_EQ(log, (Texts{"release inner", "delete inner"}));
+    EXPECT_EQ(Cache().GetRecordObject(1, 1, 5, 0), nullptr);
 }
 
 TEST_F(DbCacheExTest, RecordsKeepTheirNumbersAndTheirPdusInAnyOrderOfTheDatabase)
