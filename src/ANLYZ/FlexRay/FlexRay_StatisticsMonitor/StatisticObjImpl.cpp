@@ -49,7 +49,7 @@ void VFlexRayStatisticObjImpl::OnEvent(const VGeneralEvent& event)
     {
         VTimeMgr& timeMgr = VThreadEnvironment::Current().GetTimeMgr();
         if (mTimer)
-            timeMgr.SetTimerNS(*mTimer, timeMgr.GetCurrentTimeNS() + kNanosecondsPerSecond);
+            timeMgr.SetTimerNS(*mTimer, SaturatingAdd(timeMgr.GetCurrentTimeNS(), kNanosecondsPerSecond));
         UpdateChannel(kAllChannels);
     }
     else if (event.GetEventType() == kMeasurementStopEvent)

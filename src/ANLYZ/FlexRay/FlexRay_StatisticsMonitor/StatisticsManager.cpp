@@ -6,6 +6,7 @@
 #include "QzFrameworks/Timers/ThreadEnvironment.h"
 #include "QzUtils/Assert.h"
 #include "QzUtils/Ini.h"
+#include "QzUtils/Numbers.h"
 #include "QzUtils/Units.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ void VFlexRayStatisticsManager::OnStart()
 {
     mbTimerArmed = true;
     VTimeMgr& timeMgr = VThreadEnvironment::Current().GetTimeMgr();
-    timeMgr.SetTimerNS(mTimer, timeMgr.GetCurrentTimeNS() + kNanosecondsPerSecond);
+    timeMgr.SetTimerNS(mTimer, SaturatingAdd(timeMgr.GetCurrentTimeNS(), kNanosecondsPerSecond));
     mResetter.ResetAllStatisticsAfterCurrentEvent();
 }
 

@@ -526,6 +526,38 @@ TEST_F(StatisticsTest, TheWindowRefreshesItsCellsEachSecondAndAtTheStop)
     Time().AdvanceTo(5 * kSecond);
 }
 
+// A second after a clock that stands near its end is the clock's last value.
+TEST_F(StatisticsTest, TheTimersOfAStartNearTheEndOfTimeExpireOneSecondLaterOrAtTheLastValue)
+{
+    SetIni("Busstatistic", "UpdatePredefinedStatisticSystemVariables", 1);
+    const std::pair<int64_t, int64_t> kStartsAndExpiries[] = {
+        {INT64_MAX - kSecond - 1, INT64_MAX - 1},
+        {INT64_MAX - kSecond, INT64_MAX},
+        {INT64_MAX - 1, INT64_MAX},
+        {INT64_MAX, INT64_MAX},
+    };
+    for (const auto& [startNS, expiryNS] : kStartsAndExpiries)
+    {
+        Time().Restart();
+        Time().AdvanceTo(startNS);
+        const auto table = CreateFlexRayStatisticObject(1, nullptr);
+        table->CreateTimer(kPreRamificationBranch);
+        Start();
+        table->OnEvent(VStartEvent());
+        SendFrames(2);
+        const auto cell = [&] { return table->GetCellText(static_cast<int32_t>(kFramesTotalCount), 0, 0); };
+
+        // The manager publishes the values, and the window shows them.
+        Time().AdvanceTo(expiryNS - 1);
+        EXPECT_EQ(Variable("FramesTotalCount"), VVariant(0)) << startNS;
+        EXPECT_EQ(cell(), "0") << startNS;
+        Time().AdvanceTo(expiryNS);
+        EXPECT_EQ(Variable("FramesTotalCount"), VVariant(2)) << startNS;
+        EXPECT_EQ(cell(), "2") << startNS;
+        Send(VStopEvent());
+    }
+}
+
 TEST_F(StatisticsTest, AUseAfterTheDestructionIsReportedAndGetsAFreshManager)
 {
     Start();
