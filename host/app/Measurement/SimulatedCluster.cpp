@@ -153,27 +153,20 @@ void VSimulatedCluster::PlayCycle()
 
     // Each dynamic frame delays the dynamic slots behind it.
     int64_t delayNS = 0;
-    int32_t currentSlot = 0;
-    uint32_t takenSides = 0;
-    for (const TTriggering& triggering : mSchedule)
+    for (size_t position = 0; position < mSchedule.size(); ++position)
     {
+        const TTriggering& triggering = mSchedule[position];
         const VERudIva::TSlotAssignment& slot = triggering.mSlot;
-        if (mCycleNumber % kCycleCount % slot.mCycleRepetition != slot.mBaseCycle)
+        const uint32_t sides = GetSidesSent(position);
+        if (sides == 0)
             continue;
-
-        // Two networks of one channel may describe the same slot, but a wire carries only one frame in it.
-        if (std::exchange(currentSlot, slot.mSlotId) != slot.mSlotId)
-            takenSides = 0;
-        if (takenSides & triggering.mFrame->GetChannelMask())
-            continue;
-        takenSides |= triggering.mFrame->GetChannelMask();
 
         // A frame is stamped at its end.
         const int32_t staticSlotsBefore = std::min(slot.mSlotId - 1, mTiming.mStaticSlotCount);
         const int64_t lengthNS = GetFrameLengthNS(*triggering.mFrame);
         const int64_t endNS = startNS + staticSlotsBefore * mTiming.mStaticSlotNS +
                               (slot.mSlotId - 1 - staticSlotsBefore) * mTiming.mMinislotNS + delayNS + lengthNS;
-        PlayFrame(triggering, std::clamp(endNS, HeaderOf(mRecords.back()).mTimeNS, lastNS));
+        PlayFrame(triggering, sides, std::clamp(endNS, HeaderOf(mRecords.back()).mTimeNS, lastNS));
         if (triggering.mFlags & kFrDynamicSegment)
             delayNS += (lengthNS / mTiming.mMinislotNS + 1) * mTiming.mMinislotNS;
     }
@@ -182,7 +175,29 @@ void VSimulatedCluster::PlayCycle()
         Append<VIFrError>(lastNS).mCtrlData = {kFrCtrlQv, VIFrError::kNitFailure, kNitSyntaxErrorOnB};
 }
 
-void VSimulatedCluster::PlayFrame(const TTriggering& triggering, int64_t timeNS)
+bool VSimulatedCluster::IsInThisCycle(const TTriggering& triggering) const
+{
+    return mCycleNumber % kCycleCount % triggering.mSlot.mCycleRepetition == triggering.mSlot.mBaseCycle;
+}
+
+uint32_t VSimulatedCluster::GetSidesSent(size_t position) const
+{
+    const TTriggering& triggering = mSchedule[position];
+    if (!IsInThisCycle(triggering))
+        return 0;
+    // Two networks of one channel may describe the same slot, but a wire carries one frame on each side. The module
+    // names the frame of the last network there, so that one is sent.
+    uint32_t sides = triggering.mFrame->GetChannelMask();
+    for (size_t later = position + 1;
+         later < mSchedule.size() && mSchedule[later].mSlot.mSlotId == triggering.mSlot.mSlotId; ++later)
+    {
+        if (IsInThisCycle(mSchedule[later]))
+            sides &= ~mSchedule[later].mFrame->GetChannelMask();
+    }
+    return sides;
+}
+
+void VSimulatedCluster::PlayFrame(const TTriggering& triggering, uint32_t sides, int64_t timeNS)
 {
     const VERudIva::IFlexRayFrame& frame = *triggering.mFrame;
     const uint64_t sendCount = mCycleNumber / triggering.mSlot.mCycleRepetition;
@@ -190,7 +205,7 @@ void VSimulatedCluster::PlayFrame(const TTriggering& triggering, int64_t timeNS)
                              (sendCount + static_cast<uint64_t>(triggering.mSlot.mSlotId)) % kNullFramePeriod == 0;
 
     VIFrReceiveMsg& record = Append<VIFrReceiveMsg>(timeNS);
-    record.mChannelMask = static_cast<uint8_t>(frame.GetChannelMask());
+    record.mChannelMask = static_cast<uint8_t>(sides);
     record.mMessageId = static_cast<uint16_t>(triggering.mSlot.mSlotId);
     record.mFlags = triggering.mFlags | (isNullFrame ? kFrNullFrame : kFrDataValid);
     record.mCtrlData = {kFrCtrlQv, kValidFrameState};

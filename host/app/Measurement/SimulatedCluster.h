@@ -38,7 +38,10 @@ private:
     void ReadSchedule(const VERudIva::IDBNetwork& network);
     void PlayStartup();
     void PlayCycle();
-    void PlayFrame(const TTriggering& triggering, int64_t timeNS);
+    bool IsInThisCycle(const TTriggering& triggering) const;
+    /// The sides on which the triggering at this place of the schedule is sent in this cycle; 0 for none.
+    uint32_t GetSidesSent(size_t position) const;
+    void PlayFrame(const TTriggering& triggering, uint32_t sides, int64_t timeNS);
     int64_t GetFrameLengthNS(const VERudIva::IFlexRayFrame& frame) const;
 
     template <class TRecord>

@@ -67,6 +67,49 @@ TEST_F(MeasureCommandTest, ASlotThatTwoNetworksClaimCarriesOneFrameOnEachSide)
     EXPECT_THAT(LinesOf(run.mOutput), IsSupersetOf({"1 0 1 A 122 8 8 0 64 0.65501", "1 0 1 B 122 8 8 0 64 0.65501"}));
 }
 
+TEST_F(MeasureCommandTest, OnEachSideOfASlotThatTwoNetworksClaimTheBusSendsTheLaterOnesFrame)
+{
+    // In cycle 1 the later network takes side A of slot 2; side B still carries the earlier one's frame. A static
+    // frame of 2 bytes ends 66 + 11.3 µs into its cycle, and each signal starts at its start value, one more for each
+    // time that its frame was sent before.
+    const std::string setup = R"({"channels": [{"name": "Bench"}], "networks": [
+      {"name": "First", "channels": [1],
+       "cluster": {"baudRate": 10000000, "gdCycle": 5000, "gdMacrotick": 1, "gMacroPerCycle": 5000,
+                   "gdStaticSlot": 66, "gNumberOfStaticSlots": 60, "gPayloadLengthStatic": 16},
+       "frames": [{"name": "Early", "slots": [2], "sides": "AB", "length": 2,
+                   "signals": [{"name": "E", "startBit": 0, "bits": 8, "startValue": 16}]}]},
+      {"name": "Second", "channels": [1],
+       "cluster": {"baudRate": 10000000, "gdCycle": 5000, "gdMacrotick": 1, "gMacroPerCycle": 5000,
+                   "gdStaticSlot": 66, "gNumberOfStaticSlots": 60, "gPayloadLengthStatic": 16},
+       "frames": [{"name": "Late", "slots": [2], "sides": "A", "repetition": 2, "baseCycle": 1, "length": 2,
+                   "signals": [{"name": "L", "startBit": 0, "bits": 8, "startValue": 32}]}]}]})";
+    const auto framesOf = [](const TProgramRun& run)
+    {
+        Texts frames = LinesOf(run.mOutput);
+        std::erase_if(frames, [](const std::string& line) { return line.find("Data Frame") == std::string::npos; });
+        return frames;
+    };
+
+    const TProgramRun clash = RunProgram({"measure", WriteTempFile("clash.json", setup), "--cycles", "2"});
+    EXPECT_EQ(clash.mExitCode, 0);
+    EXPECT_EQ(framesOf(clash), (Texts{
+                                   "0.010077 FR 1 AB 0 2 Data Frame Early Static Rx 2 10 00",
+                                   "0.015077 FR 1 B 1 2 Data Frame Early Static Rx 2 11 00",
+                                   "0.015077 FR 1 A 1 2 [ 1, 2] Data Frame Late Static Rx 2 20 00",
+                               }));
+
+    std::string apart = setup;
+    apart.replace(apart.rfind(R"("slots": [2])"), 12, R"("slots": [3])");
+    const TProgramRun beside = RunProgram({"measure", WriteTempFile("apart.json", apart), "--cycles", "2"});
+    EXPECT_EQ(beside.mExitCode, 0);
+    EXPECT_EQ(framesOf(beside), (Texts{
+                                    "0.010077 FR 1 AB 0 2 Data Frame Early Static Rx 2 10 00",
+                                    "0.015077 FR 1 AB 1 2 Data Frame Early Static Rx 2 11 00",
+                                    "0.015143 FR 1 A 1 3 [ 1, 2] Data Frame Late Static Rx 2 20 00",
+                                }));
+    EXPECT_EQ(beside.mErrors, "");
+}
+
 TEST_F(MeasureCommandTest, AReplayOfTheExampleShowsWhatTheMeasurementShowed)
 {
     const std::string log = TempFile("bus.log");
