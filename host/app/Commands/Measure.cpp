@@ -19,9 +19,11 @@
 
 namespace
 {
-TSetup LoadSetup(const TAnalysisOptions& options)
+TSetup LoadSetup(const TAnalysisOptions& options, std::vector<std::string>& warnings)
 {
-    return options.mSetupFile.empty() ? GetExampleSetup() : LoadSetupFile(options.mSetupFile);
+    TSetup setup = options.mSetupFile.empty() ? GetExampleSetup() : LoadSetupFile(options.mSetupFile);
+    warnings.insert(warnings.end(), setup.mWarnings.begin(), setup.mWarnings.end());
+    return setup;
 }
 
 void Analyse(VMeasurement& measurement, IRecordSource& source, const TAnalysisOptions& options, VTerminal& terminal)
@@ -44,7 +46,7 @@ std::string SideFileOf(const TMeasureOptions& options)
 }
 } // namespace
 
-ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
+ExitCode RunMeasure(const TMeasureOptions& options, std::vector<std::string>& warnings, VTerminal& terminal)
 {
     if (AreOneFile(options.mLogFile, options.mSaveFile))
         throw VFileError(options.mSaveFile, "the outputs of --log and --save are one file");
@@ -52,7 +54,7 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
         throw VFileError(options.mLogFile, "the output of --log and the side file of --save are one file");
 
     VApplication application;
-    const TSetup setup = LoadSetup(options);
+    const TSetup setup = LoadSetup(options, warnings);
     ApplySetup(application, setup);
     if (!options.mLoadFile.empty())
     {
@@ -92,14 +94,14 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
     return kExitSuccess;
 }
 
-ExitCode RunReplay(const TReplayOptions& options, VTerminal& terminal)
+ExitCode RunReplay(const TReplayOptions& options, std::vector<std::string>& warnings, VTerminal& terminal)
 {
     norvex_streams::vbasic_ifstream stream(options.mLogFile);
     if (!stream)
         throw VFileError::CannotRead(options.mLogFile, errno);
 
     VApplication application;
-    ApplySetup(application, LoadSetup(options));
+    ApplySetup(application, LoadSetup(options, warnings));
 
     VLogReader log(stream, options.mLogFile);
     VMeasurement measurement(application, VMeasurement::kOffline);

@@ -116,6 +116,11 @@ void VJsonValue::Fail(const std::string& problem) const
     throw VFileError(*mFile, mPlace.empty() ? "top level" : mPlace, problem);
 }
 
+std::string VJsonValue::MakeWarning(const std::string& problem) const
+{
+    return VFileError(*mFile, mPlace.empty() ? "top level" : mPlace, problem).what();
+}
+
 int64_t VJsonValue::AsInteger(int64_t min, int64_t max) const
 {
     const bool fits = mJson->is_number_unsigned() ? mJson->get<uint64_t>() <= INT64_MAX : mJson->is_number_integer();

@@ -29,6 +29,8 @@ public:
 
     const std::string& GetPlace() const { return mPlace; }
     [[noreturn]] void Fail(const std::string& problem) const;
+    /// For what the program goes on with: one line that names the file and the place, as the error of Fail does.
+    std::string MakeWarning(const std::string& problem) const;
 
     int64_t AsInteger(int64_t min, int64_t max) const;
     double AsNumber() const;

@@ -30,15 +30,23 @@ bool Claim(TPayloadBits& used, uint32_t firstBit, uint32_t count)
     return true;
 }
 
+std::string SidesText(uint32_t channelMask)
+{
+    return channelMask == kChannelMaskAB ? "sides A and B" : channelMask == kChannelMaskB ? "side B" : "side A";
+}
+
 class VNetworkReader
 {
 public:
+    explicit VNetworkReader(VSlotOwners& slotOwners) : mSlotOwners(slotOwners) {}
+
     TNetworkDescription Read(VJsonObject& object, uint16_t channelCount, VUniqueNames& networkNames)
     {
         mNetwork.mName = networkNames.Add(object.Get("name"));
         mNetwork.mChannels.clear();
         for (const VJsonValue& channel : object.Get("channels").Elements())
             mNetwork.mChannels.push_back(channel.AsInteger(1, channelCount));
+        mSlotOwners.BeginNetwork(mNetwork.mName, mNetwork.mChannels);
         mNetwork.mCluster = ReadCluster(object.Get("cluster"));
         if (const auto defaults = object.Find("controllerDefaults"))
             ReadController(*defaults, mControllerDefaults);
@@ -112,13 +120,14 @@ private:
     {
         VJsonObject object(value);
         TFrameDescription frame{.mName = mFrameNames.Add(object.Get("name"))};
+        const uint32_t owner = mSlotOwners.AddFrame(frame.mName);
         frame.mLength = object.Get("length").AsInteger(0, kMaxPayloadBytes);
         const VJsonValue sides = object.Get("sides");
         frame.mChannelMask = sides.AsChoice(kSideChoices);
         if (frame.mChannelMask & ~mNetwork.mCluster.mChannelMask)
             sides.Fail("the cluster does not have this side");
         object.Read("payloadPreamble", frame.mbPayloadPreamble);
-        ReadSlots(object, frame);
+        ReadSlots(object, frame, owner);
         ReadContent(object, frame);
 
         TPayloadBits used;
@@ -128,7 +137,7 @@ private:
         return frame;
     }
 
-    void ReadSlots(VJsonObject& object, TFrameDescription& frame)
+    void ReadSlots(VJsonObject& object, TFrameDescription& frame, uint32_t owner)
     {
         TSlotAssignment assignment;
         if (const auto repetition = object.Find("repetition"))
@@ -149,6 +158,7 @@ private:
                 slot.Fail("the frame is too long for a static slot");
             frame.mSlots.push_back(assignment);
             OccupySlot(slot, assignment, frame);
+            mSlotOwners.Take(slot, owner, assignment, frame.mChannelMask);
         }
         if (frame.mSlots.empty())
             slots.Fail("a frame needs a slot");
@@ -195,6 +205,7 @@ private:
         uint32_t mChannelMask;
     };
 
+    VSlotOwners& mSlotOwners;
     TNetworkDescription mNetwork;
     TControllerAttributes mControllerDefaults;
     VUniqueNames mNodeNames{"node"};
@@ -207,8 +218,55 @@ private:
 
 } // namespace
 
-TNetworkDescription ReadNetwork(const VJsonValue& value, uint16_t channelCount, VUniqueNames& networkNames)
+void VSlotOwners::BeginNetwork(const std::string& name, std::vector<uint16_t> channels)
+{
+    mNetworks.push_back(name);
+    std::ranges::sort(channels);
+    channels.erase(std::ranges::unique(channels).begin(), channels.end());
+    mChannels = std::move(channels);
+}
+
+uint32_t VSlotOwners::AddFrame(const std::string& name)
+{
+    mFrames.push_back({name, static_cast<uint32_t>(mNetworks.size() - 1)});
+    return static_cast<uint32_t>(mFrames.size() - 1);
+}
+
+void VSlotOwners::Take(const VJsonValue& place, uint32_t frame, const TSlotAssignment& assignment, uint32_t channelMask)
+{
+    for (const uint16_t channel : mChannels)
+    {
+        const auto [entry, isNew] = mPlaces.try_emplace({channel, assignment.mSlotId});
+        if (isNew)
+            entry->second.fill(kNoFrame);
+
+        // Each frame that loses places, with the sides on which it does.
+        std::map<uint32_t, uint32_t> losers;
+        for (const uint32_t side : {0u, 1u})
+        {
+            if ((channelMask >> side & 1) == 0)
+                continue;
+            for (uint32_t cycle = assignment.mBaseCycle; cycle < kCycleCount; cycle += assignment.mCycleRepetition)
+            {
+                uint32_t& owner = entry->second[side * kCycleCount + cycle];
+                if (owner != kNoFrame)
+                    losers[owner] |= 1u << side;
+                owner = frame;
+            }
+        }
+        for (const auto& [loser, sides] : losers)
+        {
+            mWarnings.push_back(place.MakeWarning(
+                "the frame \"" + mFrames[loser].mName + "\" of the network \"" + mNetworks[mFrames[loser].mNetwork] +
+                "\" has slot " + std::to_string(assignment.mSlotId) + " of channel " + std::to_string(channel) +
+                " on " + SidesText(sides) + " in the same cycle; only \"" + mFrames[frame].mName + "\" is sent there"));
+        }
+    }
+}
+
+TNetworkDescription ReadNetwork(const VJsonValue& value, uint16_t channelCount, VUniqueNames& networkNames,
+                                VSlotOwners& slotOwners)
 {
     VJsonObject object(value);
-    return VNetworkReader().Read(object, channelCount, networkNames);
+    return VNetworkReader(slotOwners).Read(object, channelCount, networkNames);
 }

@@ -44,9 +44,11 @@ TSetup ParseSetup(std::string_view text, const std::string& file)
     TSetup setup;
     setup.mChannelNames = ReadChannelNames(root.Get("channels"));
     VUniqueNames networkNames("network");
+    VSlotOwners slotOwners;
     for (const VJsonValue& network : root.Elements("networks"))
         setup.mNetworks.push_back(
-            ReadNetwork(network, static_cast<uint16_t>(setup.mChannelNames.size()), networkNames));
+            ReadNetwork(network, static_cast<uint16_t>(setup.mChannelNames.size()), networkNames, slotOwners));
+    setup.mWarnings = slotOwners.TakeWarnings();
     if (const std::optional<VJsonValue> filter = root.Find("filter"))
         setup.mFilter = ReadFilter(*filter, file, static_cast<uint16_t>(setup.mChannelNames.size()));
     root.RejectUnknownKeys();

@@ -12,6 +12,8 @@ struct TSetup
     std::vector<std::string> mChannelNames;
     std::vector<TNetworkDescription> mNetworks;
     std::optional<TFilterDescription> mFilter{};
+    /// What the program goes on with, but the user should know: lines that name the file and the place.
+    std::vector<std::string> mWarnings{};
 };
 
 /// Throws a VFileError that names `file` and the place of the first fault.

@@ -67,7 +67,7 @@ TEST_F(MeasureCommandTest, ASlotThatTwoNetworksClaimCarriesOneFrameOnEachSide)
     EXPECT_THAT(LinesOf(run.mOutput), IsSupersetOf({"1 0 1 A 122 8 8 0 64 0.65501", "1 0 1 B 122 8 8 0 64 0.65501"}));
 }
 
-TEST_F(MeasureCommandTest, OnEachSideOfASlotThatTwoNetworksClaimTheBusSendsTheLaterOnesFrame)
+TEST_F(MeasureCommandTest, OnEachSideOfASlotThatTwoNetworksClaimTheBusSendsTheLaterOnesFrameAndTheProgramWarns)
 {
     // In cycle 1 the later network takes side A of slot 2; side B still carries the earlier one's frame. A static
     // frame of 2 bytes ends 66 + 11.3 µs into its cycle, and each signal starts at its start value, one more for each
@@ -97,6 +97,9 @@ TEST_F(MeasureCommandTest, OnEachSideOfASlotThatTwoNetworksClaimTheBusSendsTheLa
                                    "0.015077 FR 1 B 1 2 Data Frame Early Static Rx 2 11 00",
                                    "0.015077 FR 1 A 1 2 [ 1, 2] Data Frame Late Static Rx 2 20 00",
                                }));
+    EXPECT_EQ(clash.mErrors, "flexray-host: " + TempFile("clash.json") +
+                                 ": networks[1].frames[0].slots[0]: the frame \"Early\" of the network \"First\" has "
+                                 "slot 2 of channel 1 on side A in the same cycle; only \"Late\" is sent there\n");
 
     std::string apart = setup;
     apart.replace(apart.rfind(R"("slots": [2])"), 12, R"("slots": [3])");

@@ -29,6 +29,20 @@ constexpr std::string_view kSmallSetup = R"({
              {"name": "G", "slots": [7], "baseCycle": 0, "repetition": 2, "sides": "B", "length": 4}]}]
 })";
 
+/// A set-up of two channels with these networks, each given by its channels and frames.
+std::string SetupOfNetworks(const std::vector<std::string>& networks)
+{
+    std::string text = R"({"channels": [{}, {}], "networks": [)";
+    for (size_t index = 0; index < networks.size(); ++index)
+    {
+        text += (index == 0 ? R"({"name": "N)" : R"(, {"name": "N)") + std::to_string(index + 1) + R"(",
+          "cluster": {"baudRate": 10000000, "gdCycle": 5000, "gdMacrotick": 1, "gMacroPerCycle": 5000,
+                      "gNumberOfStaticSlots": 10, "gdStaticSlot": 100, "gPayloadLengthStatic": 4}, )" +
+                networks[index] + "}";
+    }
+    return text + "]}";
+}
+
 std::string ErrorOf(std::string_view text)
 {
     try
@@ -132,6 +146,72 @@ TEST_F(SetupFile, EachFaultIsOneLineThatNamesItsPlace)
         text.replace(text.find(good), good.size(), bad);
         EXPECT_EQ(ErrorOf(text), "s.json: " + std::string(error));
     }
+}
+
+// Where networks of a channel give a place (side, slot and cycle) to frames of their own, the later network's frame is
+// the one sent there.
+TEST_F(SetupFile, AFrameThatTakesAPlaceFromAnEarlierNetworksFrameIsWarnedOfOnceForEachChannelAndFrame)
+{
+    constexpr char kEveryCycleAB[] = R"("frames": [{"name": "F", "slots": [2], "sides": "AB", "length": 2}])";
+    const auto taking = [](std::string_view frame, std::string_view network, std::string_view what,
+                           std::string_view taker, std::string_view place = "networks[1].frames[0].slots[0]")
+    {
+        return "s.json: " + std::string(place) + ": the frame \"" + std::string(frame) + "\" of the network \"" +
+               std::string(network) + "\" has " + std::string(what) + " in the same cycle; only \"" +
+               std::string(taker) + "\" is sent there";
+    };
+    const struct
+    {
+        std::vector<std::string> mNetworks;
+        Texts mWarnings;
+    } cases[] = {
+        {{R"("channels": [1], )" + std::string(kEveryCycleAB),
+          R"("channels": [1], "frames": [{"name": "G", "slots": [2], "sides": "A", "length": 2}])"},
+         {taking("F", "N1", "slot 2 of channel 1 on side A", "G")}},
+        // Apart in side, slot, cycle or channel.
+        {{R"("channels": [1], "frames": [{"name": "F", "slots": [2], "sides": "B", "length": 2}])",
+          R"("channels": [1], "frames": [{"name": "G", "slots": [2], "sides": "A", "length": 2}])"},
+         {}},
+        {{R"("channels": [1], )" + std::string(kEveryCycleAB),
+          R"("channels": [1], "frames": [{"name": "G", "slots": [3], "sides": "AB", "length": 2}])"},
+         {}},
+        {{R"("channels": [1], "frames": [{"name": "F", "slots": [2], "sides": "AB", "length": 2,
+                                          "repetition": 4, "baseCycle": 1}])",
+          R"("channels": [1], "frames": [{"name": "G", "slots": [2], "sides": "AB", "length": 2,
+                                          "repetition": 2, "baseCycle": 0}])"},
+         {}},
+        {{R"("channels": [1], )" + std::string(kEveryCycleAB), R"("channels": [2], )" + std::string(kEveryCycleAB)},
+         {}},
+        // Cycle 3 comes every second and every fourth cycle.
+        {{R"("channels": [1], "frames": [{"name": "F", "slots": [2], "sides": "AB", "length": 2,
+                                          "repetition": 2, "baseCycle": 1}])",
+          R"("channels": [1], "frames": [{"name": "G", "slots": [2], "sides": "AB", "length": 2,
+                                          "repetition": 4, "baseCycle": 3}])"},
+         {taking("F", "N1", "slot 2 of channel 1 on sides A and B", "G")}},
+        // Each channel once, however often it is listed; each slot of a frame on its own.
+        {{R"("channels": [2, 1], )" + std::string(kEveryCycleAB),
+          R"("channels": [2, 1, 2], "frames": [{"name": "G", "slots": [3, 2], "sides": "B", "length": 2}])"},
+         {taking("F", "N1", "slot 2 of channel 1 on side B", "G", "networks[1].frames[0].slots[1]"),
+          taking("F", "N1", "slot 2 of channel 2 on side B", "G", "networks[1].frames[0].slots[1]")}},
+        {{R"("channels": [1], "frames": [{"name": "F", "slots": [2, 3], "sides": "A", "length": 2}])",
+          R"("channels": [1], "frames": [{"name": "G", "slots": [3, 2], "sides": "A", "length": 2}])"},
+         {taking("F", "N1", "slot 3 of channel 1 on side A", "G"),
+          taking("F", "N1", "slot 2 of channel 1 on side A", "G", "networks[1].frames[0].slots[1]")}},
+        // A frame loses to the last network that takes its place; each frame that loses some is named.
+        {{R"("channels": [1], "frames": [
+                 {"name": "F", "slots": [2], "sides": "A", "length": 2, "repetition": 2, "baseCycle": 0},
+                 {"name": "E", "slots": [2], "sides": "A", "length": 2, "repetition": 2, "baseCycle": 1},
+                 {"name": "D", "slots": [2], "sides": "B", "length": 2}])",
+          R"("channels": [1], "frames": [{"name": "G", "slots": [2], "sides": "A", "length": 2}])",
+          R"("channels": [1], )" + std::string(kEveryCycleAB)},
+         {taking("F", "N1", "slot 2 of channel 1 on side A", "G"),
+          taking("E", "N1", "slot 2 of channel 1 on side A", "G"),
+          taking("D", "N1", "slot 2 of channel 1 on side B", "F", "networks[2].frames[0].slots[0]"),
+          taking("G", "N2", "slot 2 of channel 1 on side A", "F", "networks[2].frames[0].slots[0]")}},
+    };
+    for (const auto& [networks, warnings] : cases)
+        EXPECT_EQ(ParseSetup(SetupOfNetworks(networks), "s.json").mWarnings, warnings) << networks.back();
+    EXPECT_EQ(ParseSetup(kSmallSetup, "s.json").mWarnings, Texts{});
 }
 
 TEST_F(SetupFile, AFileCutAnywhereOrNestedWithoutEndIsRefused)
