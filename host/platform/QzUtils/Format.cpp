@@ -81,14 +81,7 @@ void PadFrom(std::string& text, size_t start, int width)
 {
     if (width == 0)
         return;
-    const std::string_view cell = std::string_view(text).substr(start);
-    // The formatter reads the text as UTF-8 to find its width, which is its length only in ASCII.
-    if (!IsAscii(cell))
-    {
-        text.replace(start, std::string::npos, Sprintf("%*s", width, cell));
-        return;
-    }
-    const TPadding padding = GetPadding(cell.size(), width);
+    const TPadding padding = GetPadding(text.size() - start, width);
     if (padding.mBefore > 0)
         text.insert(start, padding.mBefore, ' ');
     if (padding.mAfter > 0)

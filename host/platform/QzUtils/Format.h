@@ -40,12 +40,13 @@ void AppendDecimal(std::string& text, Number number)
     text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
 }
 
-/// Appends the text as `%*s` prints it: a negative width aligns it to the left, and a longer text is not cut.
+/// Appends the text as `%*s` prints it in C: a negative width aligns it to the left, and a longer text is not cut. The
+/// width counts bytes, each a character of Windows-1252; `Sprintf` would read the text as UTF-8 instead.
 std::string& AppendPadded(std::string& text, std::string_view cell, int width);
 /// Pads what was appended to the text from `start` on, as `AppendPadded` would have.
 void PadFrom(std::string& text, size_t start, int width);
 
-/// The blanks that `%*s` puts before and after an ASCII text of the length.
+/// The blanks that `%*s` puts before and after a text of the length in bytes.
 struct TPadding
 {
     size_t mBefore;
