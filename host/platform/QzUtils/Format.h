@@ -6,12 +6,10 @@
 #include <fmt/printf.h>
 
 #include <charconv>
-#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,19 +51,6 @@ struct TPadding
     size_t mAfter;
 };
 TPadding GetPadding(size_t length, int width);
-
-/// Rounds `scaled`, a product that is off the exact one by less than `margin`, to a whole number; nothing when it is so
-/// close to one half that the exact product may round the other way. `scaled` is not negative and below 2^64.
-/// Inline, as it lies on the path of every time in the trace.
-inline std::optional<uint64_t> RoundUnlessNearHalf(double scaled, double margin)
-{
-    constexpr double kHalf = 0.5;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    if (std::abs(fraction - kHalf) <= margin)
-        return std::nullopt;
-    return static_cast<uint64_t>(whole) + (fraction > kHalf ? 1 : 0);
-}
 
 /// Appends the value as `%.10g` prints it.
 void AppendTenDigits(std::string& text, double value);

@@ -14,7 +14,6 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 
 using UtilsTest = HostTest;
 
@@ -230,29 +229,6 @@ TEST_F(UtilsTest, CellsArePaddedByTheirBytesAsWindows1252Text)
         PadFrom(text, 1, c.mWidth);
         EXPECT_EQ(text, "|" + std::string(c.mPadded)) << c.mCell << " " << c.mWidth;
     }
-}
-
-TEST_F(UtilsTest, ProductsAreRoundedUnlessTooCloseToOneHalf)
-{
-    struct TCase
-    {
-        double mScaled;
-        double mMargin;
-        std::optional<uint64_t> mRounded;
-    };
-    const TCase cases[] = {
-        {0.0, 0.001, 0},
-        {2.4, 0.001, 2},
-        {2.6, 0.001, 3},
-        {2.5, 0.001, std::nullopt},
-        {2.4995, 0.001, std::nullopt},
-        {2.5005, 0.001, std::nullopt},
-        {2.4985, 0.001, 2},
-        {2.502, 0.001, 3},
-        {999999999999.75, 0.001, 1000000000000},
-    };
-    for (const TCase& c : cases)
-        EXPECT_EQ(RoundUnlessNearHalf(c.mScaled, c.mMargin), c.mRounded) << c.mScaled;
 }
 
 TEST_F(UtilsTest, BytesAreShownInHexadecimalWithBlanksBetween)
