@@ -279,12 +279,21 @@ TEST(CriticalSectionThreads, EveryThreadThatSleepsOnTheLockGetsItWhenItIsLetGo)
             });
     }
     // Only a waiter that has gone to sleep, not one that still spins, shows whether the release wakes it.
-    for (const std::atomic<pid_t>& waiter : waiters)
+    const auto waitUntilAsleep = [&]
     {
-        while (through == 0 && (waiter == 0 || !IsAsleep(waiter)))
-            std::this_thread::yield();
-    }
+        for (const std::atomic<pid_t>& waiter : waiters)
+        {
+            while (through == 0 && (waiter == 0 || !IsAsleep(waiter)))
+                std::this_thread::yield();
+        }
+    };
+    waitUntilAsleep();
     EXPECT_EQ(through, 0);
+    // Taken again at once, so that the waiter that the release woke mostly finds it taken and sleeps again. The
+    // release that follows must wake a waiter all the same.
+    lock.unlock();
+    lock.lock();
+    waitUntilAsleep();
     lock.unlock();
     for (std::thread& thread : threads)
         thread.join();
