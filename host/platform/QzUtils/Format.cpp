@@ -1,68 +1,7 @@
 #include "QzUtils/Format.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-
-namespace
-{
-constexpr int kTenDigits = 10;
-constexpr uint64_t kPowers[] = {1,           10,           100,           1000,          10000,
-                                100000,      1000000,      10000000,      100000000,     1000000000,
-                                10000000000, 100000000000, 1000000000000, 10000000000000};
-constexpr double kTenDigitLimit = static_cast<double>(kPowers[kTenDigits]);
-
-/// False when the value needs an exponent, or when it is too close to half a unit of its tenth digit to be sure of
-/// its rounding.
-bool AppendTenDigitsWithoutExponent(std::string& text, double value)
-{
-    // Beyond these exponents the value is written with one.
-    constexpr int kLeastExponent = -4;
-    constexpr int kGreatestExponent = kTenDigits - 1;
-    constexpr double kLeastScaled = static_cast<double>(kPowers[kGreatestExponent]);
-    constexpr double kMargin = 1e-4;
-    constexpr int kAttempts = 3;
-
-    const double magnitude = std::abs(value);
-    if (!(magnitude > 0 && magnitude < kTenDigitLimit))
-        return false;
-
-    // The value is scaled to ten digits before the point. The product differs from the exact one by less than 2^-20,
-    // so that it rounds the same way unless it is close to one half.
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    double scaled = 0;
-    for (int attempt = 0; attempt < kAttempts; ++attempt)
-    {
-        if (exponent < kLeastExponent || exponent > kGreatestExponent)
-            return false;
-        scaled = magnitude * static_cast<double>(kPowers[kGreatestExponent - exponent]);
-        if (scaled >= kLeastScaled && scaled < kTenDigitLimit)
-            break;
-        exponent += scaled < kLeastScaled ? -1 : 1;
-    }
-    if (!(scaled >= kLeastScaled && scaled < kTenDigitLimit))
-        return false;
-    const std::optional<uint64_t> digits = RoundUnlessNearHalf(scaled, kMargin);
-    if (!digits || *digits >= kPowers[kTenDigits])
-        return false;
-
-    char buffer[kTenDigits];
-    std::to_chars(std::begin(buffer), std::end(buffer), *digits);
-    const std::string_view all(buffer, kTenDigits);
-    const size_t wholeLength = exponent >= 0 ? static_cast<size_t>(exponent) + 1 : 0;
-    const size_t end = std::max(all.find_last_not_of('0') + 1, wholeLength);
-    if (value < 0)
-        text += '-';
-    if (wholeLength == 0)
-        text += '0';
-    text += all.substr(0, wholeLength);
-    if (end > wholeLength)
-        text.append(".")
-            .append(static_cast<size_t>(std::max(-exponent - 1, 0)), '0')
-            .append(all.substr(wholeLength, end - wholeLength));
-    return true;
-}
-} // namespace
 
 std::string VSprintf(std::string_view format, fmt::printf_args arguments)
 {
@@ -81,14 +20,7 @@ void PadFrom(std::string& text, size_t start, int width)
 {
     if (width == 0)
         return;
-    const std::string_view cell = std::string_view(text).substr(start);
-    // The formatter reads the text as UTF-8 to find its width, which is its length only in ASCII.
-    if (!IsAscii(cell))
-    {
-        text.replace(start, std::string::npos, Sprintf("%*s", width, cell));
-        return;
-    }
-    const TPadding padding = GetPadding(cell.size(), width);
+    const TPadding padding = GetPadding(text.size() - start, width);
     if (padding.mBefore > 0)
         text.insert(start, padding.mBefore, ' ');
     if (padding.mAfter > 0)
@@ -103,11 +35,12 @@ TPadding GetPadding(size_t length, int width)
 
 void AppendTenDigits(std::string& text, double value)
 {
-    // The exact decimal conversion is slow. Many values of signals are whole numbers, which are shown as they are.
-    if (std::abs(value) < kTenDigitLimit && value == std::trunc(value) && (value != 0 || !std::signbit(value)))
-        AppendDecimal(text, static_cast<int64_t>(value));
-    else if (!AppendTenDigitsWithoutExponent(text, value))
-        AppendFormatted(text, FMT_COMPILE("{:.10g}"), value);
+    // With a precision, the general form is by definition what `%.10g` prints.
+    constexpr int kSignificantDigits = 10;
+    char characters[sizeof("-1.234567891e-308") - 1];
+    const std::to_chars_result written = std::to_chars(std::begin(characters), std::end(characters), value,
+                                                       std::chars_format::general, kSignificantDigits);
+    text.append(characters, written.ptr);
 }
 
 void AppendHexBytes(std::string& text, std::span<const uint8_t> bytes)

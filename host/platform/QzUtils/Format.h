@@ -6,12 +6,10 @@
 #include <fmt/printf.h>
 
 #include <charconv>
-#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,31 +38,19 @@ void AppendDecimal(std::string& text, Number number)
     text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
 }
 
-/// Appends the text as `%*s` prints it: a negative width aligns it to the left, and a longer text is not cut.
+/// Appends the text as `%*s` prints it in C: a negative width aligns it to the left, and a longer text is not cut. The
+/// width counts bytes, each a character of Windows-1252; `Sprintf` would read the text as UTF-8 instead.
 std::string& AppendPadded(std::string& text, std::string_view cell, int width);
 /// Pads what was appended to the text from `start` on, as `AppendPadded` would have.
 void PadFrom(std::string& text, size_t start, int width);
 
-/// The blanks that `%*s` puts before and after an ASCII text of the length.
+/// The blanks that `%*s` puts before and after a text of the length in bytes.
 struct TPadding
 {
     size_t mBefore;
     size_t mAfter;
 };
 TPadding GetPadding(size_t length, int width);
-
-/// Rounds `scaled`, a product that is off the exact one by less than `margin`, to a whole number; nothing when it is so
-/// close to one half that the exact product may round the other way. `scaled` is not negative and below 2^64.
-/// Inline, as it lies on the path of every time in the trace.
-inline std::optional<uint64_t> RoundUnlessNearHalf(double scaled, double margin)
-{
-    constexpr double kHalf = 0.5;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    if (std::abs(fraction - kHalf) <= margin)
-        return std::nullopt;
-    return static_cast<uint64_t>(whole) + (fraction > kHalf ? 1 : 0);
-}
 
 /// Appends the value as `%.10g` prints it.
 void AppendTenDigits(std::string& text, double value);

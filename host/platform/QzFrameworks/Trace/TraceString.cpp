@@ -4,7 +4,6 @@
 #include "QzUtils/Units.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 bool gIsHex = false;
@@ -55,24 +54,12 @@ void printTimeNew(VTraceString& text, int64_t timeNS)
 
 std::string FormatTime(double seconds)
 {
-    // The exact decimal conversion is slow. A product that is not close to half a microsecond rounds to the same
-    // microsecond as the exact value: below a million seconds it is off by at most 2^-13 of a microsecond.
-    constexpr double kFastLimit = 1e6;
-    constexpr double kMicrosecondsPerSecond = 1e6;
-    constexpr uint64_t kMicrosecondsPerSecondInteger = 1000000;
-    constexpr double kMargin = 1e-3;
-    const std::optional<uint64_t> rounded = !std::signbit(seconds) && seconds < kFastLimit
-                                                ? RoundUnlessNearHalf(seconds * kMicrosecondsPerSecond, kMargin)
-                                                : std::nullopt;
-    if (rounded)
-    {
-        std::string text;
-        AppendDecimal(text, *rounded / kMicrosecondsPerSecondInteger);
-        // The six decimals, with their zeros in front, are what follows the 1 of a million more.
-        const size_t start = text.size();
-        AppendDecimal(text, *rounded % kMicrosecondsPerSecondInteger + kMicrosecondsPerSecondInteger);
-        text[start] = '.';
-        return text;
-    }
-    return fmt::format(FMT_COMPILE("{:.6f}"), seconds);
+    // With a precision, the fixed form is by definition what `%.6f` prints.
+    constexpr int kDecimals = 6;
+    // A sign, the 309 digits of the largest double, the point and the decimals.
+    constexpr size_t kLongest = 1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + kDecimals;
+    char characters[kLongest];
+    const std::to_chars_result written =
+        std::to_chars(std::begin(characters), std::end(characters), seconds, std::chars_format::fixed, kDecimals);
+    return {characters, written.ptr};
 }

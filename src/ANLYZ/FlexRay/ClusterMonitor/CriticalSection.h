@@ -13,15 +13,18 @@ public:
         int32_t state = kFree;
         if (mState.compare_exchange_strong(state, kHeld, std::memory_order_acquire)) [[likely]]
             return;
-        // Whoever holds it now must wake the sleepers when it lets go.
+        // Whoever holds it now must wake a sleeper when it lets go. A thread that wakes cannot tell whether others
+        // still sleep, so it marks the lock so as well, whether it takes it or finds it taken again and sleeps on:
+        // either way, the next release wakes the next sleeper.
         while (mState.exchange(kHeldWithSleepers, std::memory_order_acquire) != kFree)
             mState.wait(kHeldWithSleepers, std::memory_order_relaxed);
     }
 
     void unlock()
     {
+        // Only one of the sleepers can take it.
         if (mState.exchange(kFree, std::memory_order_release) == kHeldWithSleepers) [[unlikely]]
-            mState.notify_all();
+            mState.notify_one();
     }
 
 private:

@@ -5,41 +5,18 @@
 #include "ANLYZ/FlexRay/DbCache/IFlexRayDbCacheEx.h"
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 
+#include <boost/align/aligned_allocator.hpp>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <ranges>
 #include <span>
 
 /// Gives every block of elements a cache line of its own start.
 template <typename T>
-struct TLineAlignedAllocator
-{
-    using value_type = T;
-
-    TLineAlignedAllocator() = default;
-    template <typename U>
-    TLineAlignedAllocator(const TLineAlignedAllocator<U>&) noexcept
-    {
-    }
-
-    T* allocate(size_t count)
-    {
-        return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t{kCacheLineBytes}));
-    }
-    void deallocate(T* elements, size_t count) noexcept
-    {
-        ::operator delete(elements, count * sizeof(T), std::align_val_t{kCacheLineBytes});
-    }
-
-    template <typename U>
-    bool operator==(const TLineAlignedAllocator<U>&) const noexcept
-    {
-        return true;
-    }
-};
+using TLineAlignedAllocator = boost::alignment::aligned_allocator<T, kCacheLineBytes>;
 
 constexpr size_t kPayloadWord = sizeof(uint64_t);
 

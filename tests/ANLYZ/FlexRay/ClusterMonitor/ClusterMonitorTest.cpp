@@ -263,30 +263,44 @@ TEST(CriticalSectionThreads, ThreadsThatContendLoseNoUpdate)
 
 TEST(CriticalSectionThreads, EveryThreadThatSleepsOnTheLockGetsItWhenItIsLetGo)
 {
-    VCriticalSection lock;
-    std::array<std::atomic<pid_t>, 2> waiters{};
-    std::atomic<int> through = 0;
-    lock.lock();
-    std::vector<std::thread> threads;
-    for (std::atomic<pid_t>& waiter : waiters)
+    // The lock is taken again at once after its first release, so that the waiter that the release woke may find it
+    // taken and sleep again; the release that follows must wake a waiter all the same. Whether the woken waiter comes
+    // first is the scheduler's choice, so the round is played a few times.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round)
     {
-        threads.emplace_back(
-            [&]
+        VCriticalSection lock;
+        std::array<std::atomic<pid_t>, 2> waiters{};
+        std::atomic<int> through = 0;
+        lock.lock();
+        std::vector<std::thread> threads;
+        for (std::atomic<pid_t>& waiter : waiters)
+        {
+            threads.emplace_back(
+                [&]
+                {
+                    waiter = gettid();
+                    const std::lock_guard guard(lock);
+                    ++through;
+                });
+        }
+        // Only a waiter that has gone to sleep, not one that still spins, shows whether the release wakes it.
+        const auto waitUntilAsleep = [&]
+        {
+            for (const std::atomic<pid_t>& waiter : waiters)
             {
-                waiter = gettid();
-                const std::lock_guard guard(lock);
-                ++through;
-            });
+                while (through == 0 && (waiter == 0 || !IsAsleep(waiter)))
+                    std::this_thread::yield();
+            }
+        };
+        waitUntilAsleep();
+        EXPECT_EQ(through, 0);
+        lock.unlock();
+        lock.lock();
+        waitUntilAsleep();
+        lock.unlock();
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(through, 2) << round;
     }
-    // Only a waiter that has gone to sleep, not one that still spins, shows whether the release wakes it.
-    for (const std::atomic<pid_t>& waiter : waiters)
-    {
-        while (through == 0 && (waiter == 0 || !IsAsleep(waiter)))
-            std::this_thread::yield();
-    }
-    EXPECT_EQ(through, 0);
-    lock.unlock();
-    for (std::thread& thread : threads)
-        thread.join();
-    EXPECT_EQ(through, 2);
 }

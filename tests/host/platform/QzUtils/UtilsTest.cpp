@@ -14,7 +14,6 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 
 using UtilsTest = HostTest;
 
@@ -189,45 +188,47 @@ TEST_F(UtilsTest, TextsOfOtherThanAsciiAreConvertedWhereverTheyStand)
     EXPECT_FALSE(IsAscii("abcdefghijklmnop\xA0"));
 }
 
-TEST_F(UtilsTest, CellsArePaddedAsThePrintfFormsDo)
+TEST_F(UtilsTest, CellsArePaddedByTheirBytesAsWindows1252Text)
 {
-    // The formatter counts what reads as one UTF-8 character as one, so only the printf form itself tells the width
-    // of such a text.
-    for (const std::string_view cell : {"", "abc", "longer than the width", "\xB5s", "\xC3\xBC", "x\xE2\x80\x93"})
-    {
-        for (const int width : {-12, -3, 0, 2, 12})
-        {
-            std::string text = "|";
-            AppendPadded(text, cell, width);
-            EXPECT_EQ(text, "|" + Sprintf("%*s", width, cell)) << cell << " " << width;
-        }
-    }
-    std::string text = "|";
-    EXPECT_EQ(AppendPadded(text, "ab", -4) += '|', "|ab  |");
-    EXPECT_EQ(AppendPadded(text, "ab", 4), "|ab  |  ab");
-}
-
-TEST_F(UtilsTest, ProductsAreRoundedUnlessTooCloseToOneHalf)
-{
+    // Each byte is one character on the screen, whether or not a run of them would also read as UTF-8.
     struct TCase
     {
-        double mScaled;
-        double mMargin;
-        std::optional<uint64_t> mRounded;
+        std::string_view mCell;
+        int mWidth;
+        std::string_view mPadded;
     };
     const TCase cases[] = {
-        {0.0, 0.001, 0},
-        {2.4, 0.001, 2},
-        {2.6, 0.001, 3},
-        {2.5, 0.001, std::nullopt},
-        {2.4995, 0.001, std::nullopt},
-        {2.5005, 0.001, std::nullopt},
-        {2.4985, 0.001, 2},
-        {2.502, 0.001, 3},
-        {999999999999.75, 0.001, 1000000000000},
+        {"", 3, "   "},
+        {"abc", 0, "abc"},
+        {"abc", 6, "   abc"},
+        {"abc", -6, "abc   "},
+        {"longer than the width", 6, "longer than the width"},
+        {"longer than the width", -6, "longer than the width"},
+        // "µs", and B5 is no UTF-8.
+        {"\xB5s", 6, "    \xB5s"},
+        {"\xB5s", -6, "\xB5s    "},
+        // "Ã©", whose bytes are "é" in UTF-8.
+        {"\xC3\xA9", 6, "    \xC3\xA9"},
+        {"\xC3\xA9", -6, "\xC3\xA9    "},
+        // "xâ€“", whose last three bytes are "–" in UTF-8.
+        {"x\xE2\x80\x93", -6, "x\xE2\x80\x93  "},
+        // "ä¸€", whose bytes are one character of double width in UTF-8.
+        {"\xE4\xB8\x80", -4, "\xE4\xB8\x80 "},
+        // Eight characters, which are four in UTF-8.
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", -6, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(RoundUnlessNearHalf(c.mScaled, c.mMargin), c.mRounded) << c.mScaled;
+    {
+        std::string text = "|";
+        AppendPadded(text, c.mCell, c.mWidth) += '|';
+        EXPECT_EQ(text, "|" + std::string(c.mPadded) + "|") << c.mCell << " " << c.mWidth;
+
+        // As the trace window pads a cell that it has written in place.
+        text = "|";
+        text += c.mCell;
+        PadFrom(text, 1, c.mWidth);
+        EXPECT_EQ(text, "|" + std::string(c.mPadded)) << c.mCell << " " << c.mWidth;
+    }
 }
 
 TEST_F(UtilsTest, BytesAreShownInHexadecimalWithBlanksBetween)

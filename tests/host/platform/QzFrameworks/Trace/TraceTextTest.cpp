@@ -3,8 +3,11 @@
 #include "QzUtils/Format.h"
 #include "support/HostTest.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace
 {
@@ -88,7 +91,7 @@ TEST_F(TraceTextTest, PayloadsAreShownInTheHostsBaseOrAsCharacters)
     EXPECT_EQ(item.ToString(), ".A~..");
 }
 
-TEST_F(TraceTextTest, PhysicalValuesOfAnyMagnitudeHaveTheDigitsOfThePrintfForm)
+TEST_F(TraceTextTest, NumbersOfAnyMagnitudeHaveTheDigitsOfThePrintfForms)
 {
     // Values as signals give them, powers of ten and their neighbours, and values that end in about half a unit of
     // the tenth digit.
@@ -107,6 +110,32 @@ TEST_F(TraceTextTest, PhysicalValuesOfAnyMagnitudeHaveTheDigitsOfThePrintfForm)
             values.push_back(-near);
         }
     }
+    // The ends of the range, and the subnormals, which have fewer digits of their own.
+    using TLimits = std::numeric_limits<double>;
+    for (const double edge : {0.0, TLimits::denorm_min(), 3 * TLimits::denorm_min(), TLimits::min() / 3,
+                              std::nextafter(TLimits::min(), 0.0), TLimits::min(), 1e-300, 1e300, 1.5e308,
+                              TLimits::max(), TLimits::infinity()})
+    {
+        values.push_back(edge);
+        values.push_back(-edge);
+    }
+    // Doubles of every magnitude, of the magnitudes that the ten digits show without an exponent, and times in whole
+    // nanoseconds, some of them half a microsecond, from a fixed seed.
+    std::mt19937_64 random(25);
+    std::uniform_real_distribution<double> mantissa(-2.0, 2.0);
+    std::uniform_int_distribution<int> exponent(-50, 50);
+    constexpr double kNanosecondsPerSecond = 1e9;
+    constexpr uint64_t kHalfMicrosecond = 500;
+    for (int index = 0; index < 20000; ++index)
+    {
+        values.push_back(std::bit_cast<double>(random()));
+        values.push_back(std::ldexp(mantissa(random), exponent(random)));
+        values.push_back(static_cast<double>(random() >> 8) / kNanosecondsPerSecond);
+        values.push_back(static_cast<double>((random() >> 24) * kHalfMicrosecond) / kNanosecondsPerSecond);
+    }
     for (const double value : values)
+    {
         EXPECT_EQ(TextOf(VVariant(value)), Sprintf("%.10g", value)) << value;
+        EXPECT_EQ(FormatTime(value), Sprintf("%.6f", value)) << value;
+    }
 }
