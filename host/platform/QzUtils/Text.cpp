@@ -93,8 +93,3 @@ std::string ToUtf8(std::string_view windows1252)
     AppendUtf8(utf8, windows1252);
     return utf8;
 }
-
-bool IsAscii(std::string_view text)
-{
-    return AsciiPrefixLength(text) == text.size();
-}

@@ -20,5 +20,3 @@ std::string ToLowerCase(std::string text);
 std::string ToUtf8(std::string_view windows1252);
 /// Appends the text, converted as `ToUtf8` does.
 void AppendUtf8(std::string& utf8, std::string_view windows1252);
-/// True when the text is the same in Windows-1252 and UTF-8.
-bool IsAscii(std::string_view text);

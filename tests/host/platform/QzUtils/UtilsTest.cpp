@@ -184,8 +184,6 @@ TEST_F(UtilsTest, TextsOfOtherThanAsciiAreConvertedWhereverTheyStand)
     std::string text = "a";
     AppendUtf8(text, "\xE4");
     EXPECT_EQ(text, "a\xC3\xA4");
-    EXPECT_TRUE(IsAscii("abcdefghijklmnop~"));
-    EXPECT_FALSE(IsAscii("abcdefghijklmnop\xA0"));
 }
 
 TEST_F(UtilsTest, CellsArePaddedByTheirBytesAsWindows1252Text)
