@@ -38,8 +38,8 @@ void VBusMonitors::MainDispatcher(VGeneralEvent* event)
     if (!record.IsPDU())
         return DispatchFrame(event, record);
     // No cluster monitor counts a PDU.
-    if (!mStatistics.CountPduOfKnownSender(record)) [[unlikely]]
-        return DispatchPduOfNewReception(event, record);
+    if (const auto uncounted = mStatistics.CountPduOfKnownSender(record)) [[unlikely]]
+        return DispatchPduOfNewReception(event, record, *uncounted);
     DispatchNext(event);
 }
 
@@ -50,9 +50,10 @@ void VBusMonitors::DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& fra
     DispatchNext(event);
 }
 
-void VBusMonitors::DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu)
+void VBusMonitors::DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu,
+                                             NFLEXRAY::NStatisticsMonitor::VUncountedPdu uncounted)
 {
-    mStatistics.CountPduOfNewReception(pdu);
+    mStatistics.CountPduOfNewReception(pdu, uncounted);
     DispatchNext(event);
 }
 

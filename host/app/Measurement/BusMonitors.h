@@ -11,7 +11,8 @@ class VFlexRayClusterMonitorDataAccumulator;
 namespace NFLEXRAY::NStatisticsMonitor
 {
 class VFlexRayStatisticsManager;
-}
+class VUncountedPdu;
+} // namespace NFLEXRAY::NStatisticsMonitor
 
 /// The node that feeds the module's bus statistics and one cluster monitor for each channel.
 class VBusMonitors final : public VRNTransferbox
@@ -39,7 +40,8 @@ private:
     // Out of line, so that the PDUs whose sender the statistics know already, which are most events, need no
     // registers saved.
     [[gnu::noinline]] void DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& frame);
-    [[gnu::noinline]] void DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu);
+    [[gnu::noinline]] void DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu,
+                                                     NFLEXRAY::NStatisticsMonitor::VUncountedPdu uncounted);
     [[gnu::noinline]] void DispatchOther(VGeneralEvent* event);
     void CountInClusterMonitor(VGeneralEvent* event);
 
