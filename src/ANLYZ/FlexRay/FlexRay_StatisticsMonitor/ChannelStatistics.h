@@ -231,10 +231,18 @@ private:
 
     /// What Update does with a frame for a static busload.
     void CountStaticLoad(TStaticBusload busload, uint64_t load, uint8_t cycle);
-    /// Before another event reaches the static busloads, or they are reset.
-    void HandOverStaticTotalLoads();
 
-    /// After anything but a frame or PDU reached the values: what they decide for the frames to come.
+    /// Whatever reaches the values but the frames and PDUs, which the counts above take, reaches them through here:
+    /// the static busloads get the total loads of the frames before it, and the frames after it find what the values
+    /// then decide.
+    template <class TChange>
+    void ChangeValues(TChange change)
+    {
+        HandOverStaticTotalLoads();
+        change();
+        LearnFromValues();
+    }
+    void HandOverStaticTotalLoads();
     void LearnFromValues();
 
     /// For the reception that FindNode has noted.
