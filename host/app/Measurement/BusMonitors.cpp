@@ -1,9 +1,7 @@
 #include "app/Measurement/BusMonitors.h"
 
-#include "ANLYZ/FlexRay/ClusterMonitor/ClusterMonitorDataAccumulator.h"
 #include "ANLYZ/FlexRay/Events/FrEventBase.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticsManager.h"
-#include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 
 VBusMonitors::VBusMonitors(int32_t nodeId)
@@ -20,11 +18,10 @@ void VBusMonitors::DoInitMeasurement()
 
     mClusterMonitors.resize(GetFlexRayChannelCount());
     uint16_t appChannel = 0;
-    for (TClusterMonitor& monitor : mClusterMonitors)
+    for (auto& monitor : mClusterMonitors)
     {
-        monitor.mAccumulator.reset(KviNet::FlexRayCallbacks::CreateDataAccumulator());
-        monitor.mAccumulator->SetAppChannel(++appChannel);
-        monitor.mCounter = &static_cast<VFlexRayClusterMonitorDataAccumulator&>(*monitor.mAccumulator);
+        monitor = VFlexRayClusterMonitorDataAccumulator::Create();
+        monitor->SetAppChannel(++appChannel);
     }
 }
 
@@ -70,5 +67,5 @@ void VBusMonitors::CountInClusterMonitor(VGeneralEvent* event)
     // Only the monitor of the event's channel counts it. Every frame and cycle start of the chain is one of the
     // module's events, which the monitor's hook would admit; so the monitor counts it without the hook.
     if (const size_t position = event->GetRecord()->mAppChannel - size_t{1}; position < mClusterMonitors.size())
-        mClusterMonitors[position].mCounter->CountEvent(*event);
+        mClusterMonitors[position]->CountEvent(*event);
 }
