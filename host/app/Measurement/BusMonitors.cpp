@@ -1,9 +1,7 @@
 #include "app/Measurement/BusMonitors.h"
 
-#include "ANLYZ/FlexRay/ClusterMonitor/ClusterMonitorDataAccumulator.h"
 #include "ANLYZ/FlexRay/Events/FrEventBase.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticsManager.h"
-#include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
 #include "QzFrameworks/BusSystem/BusSystemMgr.h"
 
 VBusMonitors::VBusMonitors(int32_t nodeId)
@@ -20,11 +18,10 @@ void VBusMonitors::DoInitMeasurement()
 
     mClusterMonitors.resize(GetFlexRayChannelCount());
     uint16_t appChannel = 0;
-    for (TClusterMonitor& monitor : mClusterMonitors)
+    for (auto& monitor : mClusterMonitors)
     {
-        monitor.mAccumulator.reset(KviNet::FlexRayCallbacks::CreateDataAccumulator());
-        monitor.mAccumulator->SetAppChannel(++appChannel);
-        monitor.mCounter = &static_cast<VFlexRayClusterMonitorDataAccumulator&>(*monitor.mAccumulator);
+        monitor = VFlexRayClusterMonitorDataAccumulator::Create();
+        monitor->SetAppChannel(++appChannel);
     }
 }
 
@@ -38,8 +35,8 @@ void VBusMonitors::MainDispatcher(VGeneralEvent* event)
     if (!record.IsPDU())
         return DispatchFrame(event, record);
     // No cluster monitor counts a PDU.
-    if (!mStatistics.CountPduOfKnownSender(record)) [[unlikely]]
-        return DispatchPduOfNewReception(event, record);
+    if (const auto uncounted = mStatistics.CountPduOfKnownSender(record)) [[unlikely]]
+        return DispatchPduOfNewReception(event, record, *uncounted);
     DispatchNext(event);
 }
 
@@ -50,9 +47,10 @@ void VBusMonitors::DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& fra
     DispatchNext(event);
 }
 
-void VBusMonitors::DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu)
+void VBusMonitors::DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu,
+                                             NFLEXRAY::NStatisticsMonitor::VUncountedPdu uncounted)
 {
-    mStatistics.CountPduOfNewReception(pdu);
+    mStatistics.CountPduOfNewReception(pdu, uncounted);
     DispatchNext(event);
 }
 
@@ -69,5 +67,5 @@ void VBusMonitors::CountInClusterMonitor(VGeneralEvent* event)
     // Only the monitor of the event's channel counts it. Every frame and cycle start of the chain is one of the
     // module's events, which the monitor's hook would admit; so the monitor counts it without the hook.
     if (const size_t position = event->GetRecord()->mAppChannel - size_t{1}; position < mClusterMonitors.size())
-        mClusterMonitors[position].mCounter->CountEvent(*event);
+        mClusterMonitors[position]->CountEvent(*event);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "ANLYZ/FlexRay/ClusterMonitor/ClusterMonitorDataAccumulator.h"
 #include "QzFrameworks/Statistics/ClusterMonitor.h"
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
+#include "QzUtils/ReleasePtr.h"
 
 #include <vector>
 
 struct VIFrReceiveMsg;
-class VFlexRayClusterMonitorDataAccumulator;
 
 namespace NFLEXRAY::NStatisticsMonitor
 {
 class VFlexRayStatisticsManager;
-}
+class VUncountedPdu;
+} // namespace NFLEXRAY::NStatisticsMonitor
 
 /// The node that feeds the module's bus statistics and one cluster monitor for each channel.
 class VBusMonitors final : public VRNTransferbox
@@ -24,25 +26,20 @@ public:
     uint16_t GetChannelCount() const { return static_cast<uint16_t>(mClusterMonitors.size()); }
     KviNet::IFlexRayClusterMonitorDataAccumulator& GetClusterMonitor(uint16_t appChannel) const
     {
-        return *mClusterMonitors.at(appChannel - 1u).mAccumulator;
+        return *mClusterMonitors.at(appChannel - 1u);
     }
 
 private:
-    struct TClusterMonitor
-    {
-        KviNet::IFlexRayClusterMonitorDataAccumulator::Ptr mAccumulator;
-        /// The same object, which the module's factory builds.
-        VFlexRayClusterMonitorDataAccumulator* mCounter = nullptr;
-    };
-
     void DoInitMeasurement() override;
     // Out of line, so that the PDUs whose sender the statistics know already, which are most events, need no
     // registers saved.
     [[gnu::noinline]] void DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& frame);
-    [[gnu::noinline]] void DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu);
+    [[gnu::noinline]] void DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu,
+                                                     NFLEXRAY::NStatisticsMonitor::VUncountedPdu uncounted);
     [[gnu::noinline]] void DispatchOther(VGeneralEvent* event);
     void CountInClusterMonitor(VGeneralEvent* event);
 
     NFLEXRAY::NStatisticsMonitor::VFlexRayStatisticsManager& mStatistics;
-    std::vector<TClusterMonitor> mClusterMonitors;
+    /// As what they are, so that the events reach them without the host's interface.
+    std::vector<TReleasePtr<VFlexRayClusterMonitorDataAccumulator>> mClusterMonitors;
 };

@@ -25,12 +25,25 @@ VFlexRayOfflineDispatchNode::VFlexRayOfflineDispatchNode(int32_t nodeId)
     QzAssertInitializedFlexRayDll();
 }
 
+VFlexRayOfflineDispatchNode::VFlexRayOfflineDispatchNode(const VFlexRayOfflineDispatchNode& other)
+    : VFlexRayDispatchNodeBase(other), mDispatcher(other.mDispatcher), mExtendedCache(other.mExtendedCache)
+{
+}
+
+VFlexRayOfflineDispatchNode& VFlexRayOfflineDispatchNode::operator=(const VFlexRayOfflineDispatchNode& other)
+{
+    VFlexRayDispatchNodeBase::operator=(other);
+    mDispatcher = other.mDispatcher;
+    mExtendedCache = other.mExtendedCache;
+    return *this;
+}
+
 void VFlexRayOfflineDispatchNode::MainDispatcher(VGeneralEvent* event)
 {
     if (!event->IsFrFrame())
         DispatchNext(event);
     else if (mExtendedCache) [[likely]]
-        mExtendedCache->DispatchOffline(*this, event, mPduEvents);
+        mExtendedCache->DispatchOffline(*this, event, mPduEvent);
     else
         mDispatcher->DispatchOffline(*this, event);
 }

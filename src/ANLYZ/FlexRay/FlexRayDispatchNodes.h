@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ANLYZ/FlexRay/DbCache/PduEventsAfterStartUp.h"
+#include "ANLYZ/FlexRay/DbCache/KeptPduEvent.h"
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 
 class IFlexRayAnlyzDispatcher;
@@ -30,6 +30,9 @@ class VFlexRayOfflineDispatchNode final : public VFlexRayDispatchNodeBase
 {
 public:
     explicit VFlexRayOfflineDispatchNode(int32_t nodeId);
+    /// A copy takes the base and the dispatcher, and builds a PDU event of its own.
+    VFlexRayOfflineDispatchNode(const VFlexRayOfflineDispatchNode& other);
+    VFlexRayOfflineDispatchNode& operator=(const VFlexRayOfflineDispatchNode& other);
 
     void MainDispatcher(VGeneralEvent* event) override;
 
@@ -37,5 +40,5 @@ private:
     IFlexRayAnlyzDispatcher* mDispatcher;
     /// The dispatcher when it is the extended cache, which is then called directly; otherwise null.
     VFlexRayDbCacheEx* mExtendedCache;
-    VKeptPduEvents mPduEvents;
+    VKeptPduEvent mPduEvent;
 };

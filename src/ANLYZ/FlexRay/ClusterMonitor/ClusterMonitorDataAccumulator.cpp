@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace
@@ -67,6 +68,11 @@ void VFlexRayClusterMonitorDataAccumulator::TFrameCounter::CloseInterval(int64_t
 {
     mRate = DoubleToInteger<uint32_t>(mIntervalCount * double{kRateInterval} / static_cast<double>(length) + 0.5);
     mIntervalCount = 0;
+}
+
+TReleasePtr<VFlexRayClusterMonitorDataAccumulator> VFlexRayClusterMonitorDataAccumulator::Create()
+{
+    return TReleasePtr<VFlexRayClusterMonitorDataAccumulator>(new (std::nothrow) VFlexRayClusterMonitorDataAccumulator);
 }
 
 VFlexRayClusterMonitorDataAccumulator::VFlexRayClusterMonitorDataAccumulator()

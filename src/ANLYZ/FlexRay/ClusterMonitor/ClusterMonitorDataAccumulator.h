@@ -7,6 +7,7 @@
 #include "QzFrameworks/Events/VIFrReceiveMsg.h"
 #include "QzFrameworks/Statistics/ClusterMonitor.h"
 #include "QzGUIFrameworks/Chain/IEventProcessor.h"
+#include "QzUtils/ReleasePtr.h"
 
 #include <map>
 #include <mutex>
@@ -38,6 +39,10 @@ class alignas(kCacheLineBytes) VFlexRayClusterMonitorDataAccumulator final
       public KviNet::IFlexRayClusterMonitorDataAccumulator
 {
 public:
+    /// A new accumulator for channel 1, or null when there is no memory for it. CreateDataAccumulator hands out the
+    /// same through the host's interface; a caller that counts events directly keeps it as what it is.
+    static TReleasePtr<VFlexRayClusterMonitorDataAccumulator> Create();
+
     VFlexRayClusterMonitorDataAccumulator();
 
     bool AreRuntimeTestsThreadsafe() const override { return false; }

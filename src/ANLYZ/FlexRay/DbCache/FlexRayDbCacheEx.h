@@ -5,11 +5,12 @@
 #include "ANLYZ/FlexRay/DbCache/DbCacheTables.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayAnlyzDispatcher.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayCurrentTime.h"
-#include "ANLYZ/FlexRay/DbCache/PduEventsAfterStartUp.h"
 #include "QzFrameworks/Database/LorvoEvents.h"
 #include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
 #include "QzFrameworks/Lifecycle/GlobalOptionChanged.h"
 #include "QzFrameworks/Modules/ControlCallbacks.h"
+
+class VKeptPduEvent;
 
 /// The cache that is normally in use. It keeps a record for each frame and PDU, cuts the PDUs out of received frames
 /// and sends them down the analysis chain ahead of their frame.
@@ -56,8 +57,8 @@ public:
 
     void DispatchOnline(const VRuntimeNode& node, VGeneralEvent* event) override;
     void DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event) override;
-    /// For the node that keeps the events of its PDUs.
-    void DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event, VKeptPduEvents& keptEvents);
+    /// For the node that keeps an event for its PDUs.
+    void DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event, VKeptPduEvent& keptEvent);
 
     /// 0 before the channel's first frame.
     uint32_t GetCurrentCycle(uint16_t appChannel) const override;
@@ -162,7 +163,7 @@ private:
         return true;
     }
     /// `next` is the node that the frame goes to afterwards; its PDUs go the same way.
-    void SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, VKeptPduEvents& keptEvents);
+    void SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, VKeptPduEvent& keptEvent);
     void SendPdusLeftByXcp(VRuntimeNode& next, VIFrReceiveMsg& frame);
     bool IsWanted(const VIFrReceiveMsg& pdu) const
     {

@@ -1,4 +1,5 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
+#include "ANLYZ/FlexRay/DbCache/KeptPduEvent.h"
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 #include "QzUtils/Ini.h"
 
@@ -32,19 +33,19 @@ void VFlexRayDbCacheEx::DispatchOnline(const VRuntimeNode& node, VGeneralEvent* 
     VRuntimeNode& next = node.GetSuccessor(event->GetEventType());
     if (VIFrReceiveMsg& msg = GetMsg(event); sExtractOnline && !msg.IsPDU())
     {
-        VKeptPduEvents events;
-        SendPdus(next, msg, events);
+        VKeptPduEvent keptEvent;
+        SendPdus(next, msg, keptEvent);
     }
     next.MainDispatcher(event);
 }
 
 void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event)
 {
-    VKeptPduEvents events;
-    DispatchOffline(node, event, events);
+    VKeptPduEvent keptEvent;
+    DispatchOffline(node, event, keptEvent);
 }
 
-void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event, VKeptPduEvents& keptEvents)
+void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent* event, VKeptPduEvent& keptEvent)
 {
     VIFrReceiveMsg& msg = GetMsg(event);
     VRuntimeNode& next = node.GetSuccessor(event->GetEventType());
@@ -52,7 +53,7 @@ void VFlexRayDbCacheEx::DispatchOffline(const VRuntimeNode& node, VGeneralEvent*
     constexpr uint32_t kAnyOfTheOthers = kFrNoFrame | kFrPDU | kFrXcpConsumed;
     if (!msg.HasFlag(kAnyOfTheOthers)) [[likely]]
     {
-        SendPdus(next, msg, keptEvents);
+        SendPdus(next, msg, keptEvent);
     }
     else if (msg.HasFlag(kFrNoFrame))
     {

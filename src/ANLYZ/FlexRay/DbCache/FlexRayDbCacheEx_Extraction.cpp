@@ -1,5 +1,6 @@
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
-#include "ANLYZ/FlexRay/DbCache/PduEventsAfterStartUp.h"
+#include "ANLYZ/FlexRay/DbCache/KeptPduEvent.h"
+#include "ANLYZ/FlexRay/DbCache/PduEvent.h"
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
 #include "QzGUIFrameworks/Chain/VRuntimeNode.h"
 
@@ -204,44 +205,33 @@ private:
         pdu.mbPending = cutter.Cut(pdu, *pdu.mEventData);
 }
 
-/// Sends PDU events. One event object serves them all: each would be built at the same place on the stack and live only
-/// for its call, so only its record and its analysis data need to be new. The node comes with each PDU: a member would
-/// be read again after every call.
-class VPduEvents
+/// The PDU event of a frame whose PDUs no kept event takes. It is built with the first PDU that goes, so that a frame
+/// that sends none checks the start-up no more than before, and it checks the start-up for each PDU after it as the
+/// constructor of the PDU's own event would, until the start-up has run.
+class VFramePduEvent
 {
 public:
     void Send(VRuntimeNode& successor, VIFrReceiveMsg& pdu)
     {
-        RenewAnlyzData(mData);
-        if (mbReady) [[likely]]
-            mEvent->Rewrap(&pdu, &mData);
-        else
-            Prepare(pdu);
-        successor.MainDispatcher(&*mEvent);
+        if (!mbStarted) [[unlikely]]
+            CheckStartUp();
+        mEvent->Send(successor, pdu);
     }
 
 private:
-    /// Checks the start-up as the constructor of each event would. The event is built with the first PDU only: a frame
-    /// that sends none checks the start-up no more than before.
-    void Prepare(VIFrReceiveMsg& pdu)
+    void CheckStartUp()
     {
         if (mEvent)
-        {
             AssertInitializedInline();
-            mEvent->Rewrap(&pdu, &mData);
-        }
         else
-        {
-            mEvent.emplace(&pdu, &mData);
-        }
-        // A start-up that has run stays done: the checks of the events after this one would find nothing.
-        mbReady = gbFlexRayDllInitialized;
+            mEvent.emplace();
+        // A start-up that has run stays done: the checks for the PDUs after this one would find nothing.
+        mbStarted = gbFlexRayDllInitialized;
     }
 
-    VAnlyzEventData mData;
-    std::optional<VFrReceiveMsg> mEvent;
+    std::optional<VPduEvent> mEvent;
     /// The event is built and the start-up has run.
-    bool mbReady = false;
+    bool mbStarted = false;
 };
 
 } // namespace
@@ -308,36 +298,36 @@ const VERudIva::IFrameOrPDU* VFlexRayDbCacheEx::MergeFrame(VIFrReceiveMsg& msg)
     return Extract(msg).mDbFrame;
 }
 
-void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, VKeptPduEvents& keptEvents)
+void VFlexRayDbCacheEx::SendPdus(VRuntimeNode& next, VIFrReceiveMsg& frame, VKeptPduEvent& keptEvent)
 {
     const std::ranges::subrange<TDbCachePduRef*> pdus = Extract(frame).mPdus;
     if (pdus.empty())
         return;
-    const auto sendPending = [&](auto&& events)
+    const auto sendPending = [&](auto&& event)
     {
         for (TDbCachePduRef& pdu : pdus)
         {
             if (TakeIfWanted(pdu))
-                events.Send(next, *pdu.mEventData);
+                event.Send(next, *pdu.mEventData);
         }
     };
-    // Kept events at hand say that the start-up has run.
-    if (keptEvents.IsAtHand() || gbFlexRayDllInitialized) [[likely]]
-        return keptEvents.Send(sendPending);
-    sendPending(VPduEvents());
+    // A kept event at hand says that the start-up has run.
+    if (keptEvent.IsAtHand() || gbFlexRayDllInitialized) [[likely]]
+        return keptEvent.Send(sendPending);
+    sendPending(VFramePduEvent());
 }
 
 void VFlexRayDbCacheEx::SendPdusLeftByXcp(VRuntimeNode& next, VIFrReceiveMsg& frame)
 {
     // A frame has no carrier, so the field is free to name the wanted PDUs, a bit for each position.
     uint32_t wanted = frame.mCarrierSlot;
-    VPduEvents events;
+    VFramePduEvent event;
     for (TDbCachePduRef& pdu : Extract(frame).mPdus)
     {
         if (pdu.mPosition >= static_cast<uint32_t>(std::bit_width(wanted)) || (wanted >> pdu.mPosition & 1) == 0)
             continue;
         wanted &= ~(1u << pdu.mPosition);
         if (TakeIfWanted(pdu))
-            events.Send(next, *pdu.mEventData);
+            event.Send(next, *pdu.mEventData);
     }
 }

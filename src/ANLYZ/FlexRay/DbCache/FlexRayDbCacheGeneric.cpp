@@ -7,6 +7,7 @@
 #include "VERudIvaUtils/DbLibUtils.h"
 
 #include <atomic>
+#include <mutex>
 #include <new>
 
 using namespace NDbCache;
@@ -34,17 +35,26 @@ constexpr uint32_t MakePackedId(int32_t slot, uint32_t baseCycle, uint32_t repet
 
 constexpr uint32_t kInvalidPackedId = MakePackedId(0, 0, 1, kSideA);
 
-/// What VFlexRayDbCacheGeneric::Instance last found; null until it runs again after a switch of caches, and before the
-/// start-up.
-std::atomic<IFlexRayDbCache*> sCacheInUse = nullptr;
+/// The low bit of `sKeptCache` while it keeps no cache; the address of a cache has it clear.
+constexpr uintptr_t kNoneKept = 1;
+static_assert(alignof(IFlexRayDbCache) > kNoneKept);
+
+/// What GetFlexRayDbCacheInstance answers at once: the cache that VFlexRayDbCacheGeneric::Instance found last, or,
+/// while none is kept, an odd number that each switch of caches makes anew. Instance keeps what it found only in place
+/// of the number that it read before it chose, in one exchange: a switch while it chose leaves another number, and so
+/// no cache kept. None is kept before the start-up either.
+std::atomic<uintptr_t> sKeptCache = kNoneKept;
+/// Switches come one at a time, so that the in-use flag and the number in `sKeptCache` are those of the same switch.
+std::mutex sSwitchLock;
+uintptr_t sSwitchCount = 0;
 } // namespace
 
 IFlexRayDbCache& GetFlexRayDbCacheInstance()
 {
     // Every monitor asks for the cache with every frame, so the answer is kept until the host switches caches. Before
     // the start-up none is kept, so that the whole way is taken and each of its checks reports as it always did.
-    if (IFlexRayDbCache* cache = sCacheInUse.load(std::memory_order_acquire)) [[likely]]
-        return *cache;
+    if (const uintptr_t kept = sKeptCache.load(std::memory_order_acquire); (kept & kNoneKept) == 0) [[likely]]
+        return *reinterpret_cast<IFlexRayDbCache*>(kept);
     return VFlexRayDbCacheGeneric::Instance();
 }
 
@@ -57,19 +67,25 @@ VFlexRayDbCacheGeneric& VFlexRayDbCacheGeneric::RawInstance()
 IFlexRayDbCache& VFlexRayDbCacheGeneric::Instance()
 {
     AssertInitializedInline();
+    // Read before the choice, which may build the extended cache and call the host while it does.
+    uintptr_t before = sKeptCache.load(std::memory_order_acquire);
     VFlexRayDbCacheGeneric& generic = RawInstance();
     IFlexRayDbCache& cache =
         generic.IsGeneric() ? static_cast<IFlexRayDbCache&>(generic) : VFlexRayDbCacheEx::Instance();
-    // The start-up is never undone, so an answer kept after it stays good.
-    if (gbFlexRayDllInitialized)
-        sCacheInUse.store(&cache, std::memory_order_release);
+    // The start-up is never undone, so an answer kept after it stays good until the next switch.
+    if (gbFlexRayDllInitialized && (before & kNoneKept) != 0)
+    {
+        sKeptCache.compare_exchange_strong(before, reinterpret_cast<uintptr_t>(&cache), std::memory_order_release,
+                                           std::memory_order_relaxed);
+    }
     return cache;
 }
 
 void VFlexRayDbCacheGeneric::SetGeneric(bool inUse)
 {
-    mbInUse = inUse;
-    sCacheInUse.store(nullptr, std::memory_order_release);
+    const std::scoped_lock lock(sSwitchLock);
+    mbInUse.store(inUse, std::memory_order_relaxed);
+    sKeptCache.store(++sSwitchCount << 1 | kNoneKept, std::memory_order_release);
 }
 
 uint32_t VFlexRayDbCacheGeneric::GetFrameValue(uint16_t appChannel, uint8_t side, int32_t slot, int32_t cycle) const

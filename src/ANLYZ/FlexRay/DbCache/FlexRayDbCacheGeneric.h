@@ -6,6 +6,7 @@
 #include "QzFrameworks/Lifecycle/ConfigurationEvents.h"
 #include "QzFrameworks/Lifecycle/GlobalOptionChanged.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -36,7 +37,7 @@ public:
     const VERudIva::IFrameOrPDU* GetFrame(uint16_t appChannel, int32_t id, uint32_t cycle, int32_t side,
                                           bool byIdOnly) const override;
     const VERudIva::IFrameOrPDU* GetFrameOfEvent(const VIFrReceiveMsg& msg) const override;
-    bool IsGeneric() const override { return mbInUse; }
+    bool IsGeneric() const override { return mbInUse.load(std::memory_order_relaxed); }
     void GetPackedId(uint32_t& packedId, int32_t slot, uint32_t cycle, uint16_t appChannel,
                      uint8_t side) const override;
     uint32_t GetStaticSlotCount(uint16_t appChannel) const override { return mStaticSlotCounts.Get(appChannel); }
@@ -44,6 +45,8 @@ public:
     TNodeList GetFrameNodes(const VIFrReceiveMsg& msg) const override;
     void SetThreadSafe(uint32_t) override {}
 
+    /// Switches this cache into use or out of it, on any thread. The cache that GetFlexRayDbCacheInstance keeps is
+    /// dropped with every switch.
     void SetGeneric(bool inUse);
 
     /// Enters a frame in those of its places that are still empty.
@@ -75,7 +78,8 @@ private:
 
     bool mbFirstRebuildPending = true;
     bool mbBuilt = false;
-    bool mbInUse = false;
+    /// Read on any thread; a switch sets it.
+    std::atomic<bool> mbInUse = false;
     uint16_t mChannelCount = 0;
     NDbCache::VChannelValues mStaticSlotCounts;
     NDbCache::VChannelValues mFibexPlusFlags;

@@ -75,13 +75,17 @@ void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
     TKeysByNodeIndex keys;
     for (const auto& [key, nodeIndex] : mTriggeringNodes)
         keys[nodeIndex].insert(key);
-    for (const auto& value : mValues)
-    {
-        value->CreateSubRecords(mNodeNames.size(), keys);
-        value->Reset();
-        value->Configure(mAppChannel, mNodeIndexByName, mNodeNames.size(), statisticsNumber);
-        value->ResolveSystemVariables();
-    }
+    ChangeValues(
+        [&]
+        {
+            for (const auto& value : mValues)
+            {
+                value->CreateSubRecords(mNodeNames.size(), keys);
+                value->Reset();
+                value->Configure(mAppChannel, mNodeIndexByName, mNodeNames.size(), statisticsNumber);
+                value->ResolveSystemVariables();
+            }
+        });
     SplitNodeMaps();
 
     mNodeCounts.assign(mNodeNames.size() + 1, {});
@@ -92,7 +96,6 @@ void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
         VFlexRayNodeStatistics* record = value.FindNodeRecord(static_cast<int32_t>(node));
         return record ? record : &mNoRecord;
     };
-    mCounts.mStaticTotalLoads = {};
     for (size_t counted = 0; counted < kCountedKinds; ++counted)
     {
         auto& rate = ValueAs<VFlexRayRateStatistics>(kRates[counted]);
@@ -107,7 +110,6 @@ void VFlexRayChannelStatistics::Init(uint32_t statisticsNumber)
     }
     mCounts.mLastReception = {};
     mCounts.mSide = statisticsNumber == StatisticsNumberOfSideA(mAppChannel) ? 0 : 1;
-    LearnFromValues();
 }
 
 void VFlexRayChannelStatistics::ReadNodeNames()
@@ -155,30 +157,43 @@ void VFlexRayChannelStatistics::SplitNodeMaps()
 
 void VFlexRayChannelStatistics::Start()
 {
-    for (const auto& value : mValues)
-        value->Start();
-    LearnFromValues();
+    ChangeValues(
+        [this]
+        {
+            for (const auto& value : mValues)
+                value->Start();
+        });
 }
 
 void VFlexRayChannelStatistics::Stop()
 {
-    for (const auto& value : mValues)
-        value->Stop();
+    ChangeValues(
+        [this]
+        {
+            for (const auto& value : mValues)
+                value->Stop();
+        });
 }
 
 void VFlexRayChannelStatistics::ResetValues()
 {
-    HandOverStaticTotalLoads();
-    for (const auto& value : mValues)
-        value->Reset();
-    LearnFromValues();
+    ChangeValues(
+        [this]
+        {
+            for (const auto& value : mValues)
+                value->Reset();
+        });
 }
 
 void VFlexRayChannelStatistics::OnSecond(const EventSink& sink)
 {
     const int64_t nowNS = VThreadEnvironment::Current().GetCurrentTimeNS();
-    for (const auto& value : mValues)
-        value->OnSecond(nowNS);
+    ChangeValues(
+        [&]
+        {
+            for (const auto& value : mValues)
+                value->OnSecond(nowNS);
+        });
     Publish(sink);
 }
 
@@ -271,16 +286,16 @@ void VFlexRayChannelStatistics::OnOtherEvent(const VGeneralEvent& event)
 {
     if (event.GetEventType() == kFlexRayStartCycleEvent)
     {
-        HandOverStaticTotalLoads();
-        Update<kOffsetCorrection, kRateCorrection, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic, kKeySlot>(
-            event, kNoNode);
-        LearnFromValues();
+        ChangeValues(
+            [&]
+            {
+                Update<kOffsetCorrection, kRateCorrection, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic, kKeySlot>(
+                    event, kNoNode);
+            });
     }
     else if (event.GetEventType() == kFlexRayStatusEvent)
     {
-        HandOverStaticTotalLoads();
-        Update<kPocState, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic>(event, kNoNode);
-        LearnFromValues();
+        ChangeValues([&] { Update<kPocState, kBusloadStatic, kBusloadStaticNF, kBusloadDynamic>(event, kNoNode); });
     }
 }
 

@@ -18,6 +18,7 @@ class IFrameOrPDU;
 namespace NFLEXRAY::NStatisticsMonitor
 {
 class VFlexRayStatisticsBusload;
+class VFlexRayStatisticsManager;
 
 /// What is known of the totals when a frame or PDU is counted.
 enum class Totals : bool
@@ -77,6 +78,13 @@ public:
     /// For a frame of this side's application channel, erroneous or not, that is no PDU.
     template <Totals totals>
     void OnFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
+    void OnSecond(const EventSink& sink);
+    void Publish(const EventSink& sink);
+
+private:
+    /// The manager alone counts a PDU in these two steps, and only the PDU that its lookup has found for the second.
+    friend class VFlexRayStatisticsManager;
+
     /// For a PDU of this side's application channel while the values are started, as OnFrameOrPdu counts it. False,
     /// with nothing done, for a PDU of another reception than the last, whose sender is yet to be looked up.
     bool CountPduOfLastReception(const VIFrReceiveMsg& pdu)
@@ -91,10 +99,7 @@ public:
     /// For a PDU that CountPduOfLastReception left: counts it as OnFrameOrPdu does, without the tests that the PDU has
     /// passed already. The lookup is built into it, so that the first PDU of most frames saves its registers once.
     [[gnu::flatten]] void CountPduOfNewReception(const VIFrReceiveMsg& pdu);
-    void OnSecond(const EventSink& sink);
-    void Publish(const EventSink& sink);
 
-private:
     /// Tells one frame on this channel from every other.
     struct TReception
     {
@@ -226,10 +231,18 @@ private:
 
     /// What Update does with a frame for a static busload.
     void CountStaticLoad(TStaticBusload busload, uint64_t load, uint8_t cycle);
-    /// Before another event reaches the static busloads, or they are reset.
-    void HandOverStaticTotalLoads();
 
-    /// After anything but a frame or PDU reached the values: what they decide for the frames to come.
+    /// Whatever reaches the values but the frames and PDUs, which the counts above take, reaches them through here:
+    /// the static busloads get the total loads of the frames before it, and the frames after it find what the values
+    /// then decide.
+    template <class TChange>
+    void ChangeValues(TChange change)
+    {
+        HandOverStaticTotalLoads();
+        change();
+        LearnFromValues();
+    }
+    void HandOverStaticTotalLoads();
     void LearnFromValues();
 
     /// For the reception that FindNode has noted.

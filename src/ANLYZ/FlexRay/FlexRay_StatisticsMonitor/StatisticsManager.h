@@ -13,6 +13,38 @@
 
 namespace NFLEXRAY::NStatisticsMonitor
 {
+/// A PDU that VFlexRayStatisticsManager::CountPduOfKnownSender has left to be counted, with what its lookup found: the
+/// statistics of its side, active and not yet knowing its sender, or those of side A for a PDU on both sides. Only the
+/// manager makes one, so a PDU is counted as a new reception only after that lookup.
+class VUncountedPdu
+{
+private:
+    friend class VFlexRayStatisticsManager;
+    friend class VUncountedPduOrNone;
+
+    explicit VUncountedPdu(VFlexRayChannelStatistics& statistics) : mStatistics(&statistics) {}
+
+    VFlexRayChannelStatistics* mStatistics;
+};
+
+/// What CountPduOfKnownSender gives: a PDU left to be counted, or none. Used as std::optional<VUncountedPdu>, it comes
+/// in one register where that would take two and a store of each.
+class VUncountedPduOrNone
+{
+public:
+    explicit operator bool() const { return mStatistics != nullptr; }
+    /// Only for one that holds a PDU.
+    VUncountedPdu operator*() const { return VUncountedPdu(*mStatistics); }
+
+private:
+    friend class VFlexRayStatisticsManager;
+
+    VUncountedPduOrNone() = default;
+    explicit VUncountedPduOrNone(VFlexRayChannelStatistics* statistics) : mStatistics(statistics) {}
+
+    VFlexRayChannelStatistics* mStatistics = nullptr;
+};
+
 /// The bus statistics of every channel side. The host never makes two calls at the same time.
 class VFlexRayStatisticsManager final : public KviNet::FlexRayCallbacks::IFlexRayStatisticsManager,
                                         public VDestructableSingletonBase,
@@ -64,28 +96,28 @@ public:
             PassToSides(pdu, [&](VFlexRayChannelStatistics& statistics) { statistics.OnPdu<Totals::kStarted>(pdu); });
     }
     /// For a PDU: counts it as OnEvent does when the statistics of its side know its sender from the event before,
-    /// as they do for most PDUs. False, with nothing done, when it is to be counted as OnEvent counts it, which
-    /// CountPduOfNewReception does.
-    bool CountPduOfKnownSender(const VIFrReceiveMsg& pdu)
+    /// as they do for most PDUs. Otherwise it does nothing and gives what CountPduOfNewReception needs to count it as
+    /// OnEvent counts it.
+    [[nodiscard]] VUncountedPduOrNone CountPduOfKnownSender(const VIFrReceiveMsg& pdu)
     {
         if (!mbActive)
-            return true;
+            return {};
         const uint8_t sides = pdu.GetSides();
         if (sides == kChannelMaskAB) [[unlikely]]
-            return false;
+            return VUncountedPduOrNone(Find(StatisticsNumberOfSideA(pdu.mAppChannel)));
         if (sides == 0) [[unlikely]]
-            return true;
+            return {};
         VFlexRayChannelStatistics* statistics = Find(StatisticsNumberOfSide(pdu.mAppChannel, sides));
-        return !statistics || statistics->CountPduOfLastReception(pdu);
+        if (!statistics || statistics->CountPduOfLastReception(pdu))
+            return {};
+        return VUncountedPduOrNone(statistics);
     }
     /// For a PDU that CountPduOfKnownSender left: counts it as OnEvent does.
-    void CountPduOfNewReception(const VIFrReceiveMsg& pdu)
+    void CountPduOfNewReception(const VIFrReceiveMsg& pdu, VUncountedPdu uncounted)
     {
-        // The manager is active, and a PDU on one side has its statistics and is no erroneous one.
-        const uint8_t sides = pdu.GetSides();
-        if (sides == kChannelMaskAB) [[unlikely]]
+        if (pdu.GetSides() == kChannelMaskAB) [[unlikely]]
             return OnPduOnBothSides(pdu);
-        Find(StatisticsNumberOfSide(pdu.mAppChannel, sides))->CountPduOfNewReception(pdu);
+        uncounted.mStatistics->CountPduOfNewReception(pdu);
     }
     virtual void SetSystemVariableSink(EventSink sink) { mSink = std::move(sink); }
     ~VFlexRayStatisticsManager() override;

@@ -3,13 +3,11 @@
 #include "ANLYZ/FlexRay/ClusterMonitor/ClusterMonitorDataAccumulator.h"
 #include "ANLYZ/FlexRay/FlexRay_StatisticsMonitor/StatisticsManager.h"
 
-#include <new>
-
 namespace KviNet::FlexRayCallbacks
 {
 IFlexRayClusterMonitorDataAccumulator* CreateDataAccumulator()
 {
-    return new (std::nothrow) VFlexRayClusterMonitorDataAccumulator;
+    return VFlexRayClusterMonitorDataAccumulator::Create().release();
 }
 
 IFlexRayStatisticsManager& GetFlexRayStatisticsMonitor()

@@ -1,6 +1,7 @@
 #include "ANLYZ/FlexRay/ClusterMonitor/ClusterMonitorDataAccumulator.h"
 #include "ANLYZ/FlexRay/Events/FrReceiveMsg.h"
 #include "ANLYZ/FlexRay/Events/FrStartCycle.h"
+#include "ANLYZ/FlexRay/HostCallbacks/MonitorCallbacks.h"
 #include "QzFrameworks/Database/DBLibManager.h"
 #include "QzFrameworks/Database/NetworkDescription.h"
 #include "support/ChannelTiming.h"
@@ -43,7 +44,8 @@ protected:
                              .mFrames = {{.mName = "Both", .mSlots = {{10}}, .mChannelMask = 3},
                                          {.mName = "Fourth", .mSlots = {{11, 1, 4}}}}}});
         SetChannelTiming(1, {{ParamId::gNumberOfStaticSlots, 10}, {ParamId::gdCycle, 5000}});
-        mMonitor.reset(new VFlexRayClusterMonitorDataAccumulator);
+        // As the host builds it.
+        mMonitor.reset(KviNet::FlexRayCallbacks::CreateDataAccumulator());
     }
 
     void SendFrame(const TFrameFields& fields)

@@ -1,10 +1,17 @@
+#include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheEx.h"
 #include "ANLYZ/FlexRay/DbCache/FlexRayDbCacheGeneric.h"
 #include "ANLYZ/FlexRay/DbCache/IFlexRayCurrentTime.h"
 #include "ANLYZ/FlexRay/FlexRayDispatchNodes.h"
+#include "ANLYZ/FlexRay/FlexRayDll.h"
+#include "QzFrameworks/BusSystem/BusSystemMgr.h"
+#include "QzFrameworks/Modules/ChipConfigContainer.h"
+#include "QzFrameworks/Modules/ControlCallbacks.h"
 #include "QzFrameworks/Modules/FlexRayCallbacks.h"
 #include "support/ChainTest.h"
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -183,4 +190,59 @@ TEST_F(DbCacheGenericTest, TheOfflineNodeKeepsItsDispatcherAndTheOnlineNodeDoesN
     mCache.SetGeneric(false);
     EXPECT_EQ(Send(MakeFrameRecord({.mSlot = 5, .mCycle = 4, .mData = {7}})), (Texts{"2100: 7", "frame"}));
     EXPECT_EQ(genericTime.GetCurrentCycle(1), 4u);
+}
+
+namespace
+{
+/// A host whose chip configurations have a channel and no parameters, and whose answer to the question for them may do
+/// something else first.
+class AnsweringContainer final : public IFlexRayChipConfigContainer
+{
+public:
+    uint16_t GetChipConfigCount() const override { return 1; }
+    VFlexRayChipCfg* GetChipConfig(uint16_t) override { return nullptr; }
+    VFlexRayProtocolParameterSet* GetProtocolParameterSet(uint16_t) override
+    {
+        if (mWhileAsked)
+            std::exchange(mWhileAsked, {})();
+        return nullptr;
+    }
+    bool UseDbSettings(uint16_t) const override { return false; }
+    VNsFlexRay::VFrHwType GetHwType(uint16_t) const override { return VNsFlexRay::VFrHwType{-1}; }
+    int32_t GetStaticSlotCount(uint16_t) const override { return -1; }
+    bool GetDispatchPDU(uint16_t) const override { return false; }
+    void GetScriptConfiguration(uint16_t, mizuFlexRayConfiguration&) const override {}
+    void GetControllerConfig(uint16_t, ControllerConfigRecord&) const override {}
+    void ReinitializeChannel(uint16_t) override {}
+
+    std::function<void()> mWhileAsked;
+};
+
+using CacheInUseTest = HostTest;
+} // namespace
+
+// The extended cache, built when it is first chosen, asks the host for the parameters of the channels. A host that
+// switches to the generic cache in its answer gets the generic cache from then on, not the one chosen before the
+// switch.
+TEST_F(CacheInUseTest, ASwitchWhileTheCacheIsChosenIsNotUndoneByTheChoice)
+{
+    VFlexRayDbCacheGeneric& generic = VFlexRayDbCacheGeneric::RawInstance();
+    // With the generic cache in use, the start-up builds no extended one.
+    generic.SetGeneric(true);
+    QzInitFlexRayDll();
+    VMBBusSystemMgr::Instance().SetConfiguredChannels(kFlexRayBusType, 1);
+    AnsweringContainer container;
+    QzModules::GetControlCallbacks().GetFlexRayControl().SetChipConfigContainer(&container);
+    generic.SetGeneric(false);
+    container.mWhileAsked = [&generic] { generic.SetGeneric(true); };
+
+    const IFlexRayDbCache& chosen = GetFlexRayDbCacheInstance();
+    const bool switchedWhileChosen = !container.mWhileAsked;
+    const IFlexRayDbCache& after = GetFlexRayDbCacheInstance();
+    QzModules::GetControlCallbacks().GetFlexRayControl().SetChipConfigContainer(nullptr);
+
+    ASSERT_TRUE(switchedWhileChosen);
+    EXPECT_EQ(&chosen, &VFlexRayDbCacheEx::Instance());
+    EXPECT_EQ(&after, &generic);
+    EXPECT_EQ(&GetFlexRayDbCacheInstance(), &generic);
 }

@@ -4,6 +4,7 @@
 #include "support/ChainTest.h"
 
 #include <numeric>
+#include <stdexcept>
 #include <type_traits>
 
 // A dispatch node is copied with its base and its dispatcher.
@@ -376,6 +377,43 @@ TEST_F(PduDispatchTest, ASuccessorMayAddRecordsWhileThePdusAreSent)
     Cache().SetThreadSafe(1);
     StartChain<VFlexRayOfflineDispatchNode, TAttacher>();
     EXPECT_EQ(Send(Three()), mAll);
+}
+
+// A node behind the dispatcher that throws leaves the kept event at hand: the PDUs of the next frame come in it again,
+// not in an event built for that frame.
+TEST_F(PduDispatchTest, AnExceptionFromBehindLeavesTheKeptEventAtHand)
+{
+    struct TThrower final : VRNTransferbox
+    {
+        explicit TThrower(int32_t nodeId) : VRNTransferbox(nodeId, {}) {}
+
+        void MainDispatcher(VGeneralEvent* event) override
+        {
+            if (RecordOf<VIFrReceiveMsg>(*event).IsPDU())
+            {
+                mPduEvents.push_back(event);
+                if (std::exchange(mbThrowOnce, false))
+                    throw std::runtime_error("no room");
+            }
+            DispatchNext(event);
+        }
+
+        std::vector<const VGeneralEvent*> mPduEvents;
+        bool mbThrowOnce = false;
+    };
+
+    LoadCluster();
+    mChain.Emplace<VFlexRayOfflineDispatchNode>(1);
+    auto& thrower = mChain.Emplace<TThrower>(1);
+    StartChain<>();
+    ASSERT_EQ(Send(Three()), mAll);
+    const VGeneralEvent* kept = thrower.mPduEvents.at(0);
+    thrower.mbThrowOnce = true;
+    EXPECT_THROW(Send(Three()), std::runtime_error);
+
+    thrower.mPduEvents.clear();
+    EXPECT_EQ(Send(Three()), mAll);
+    EXPECT_EQ(thrower.mPduEvents, std::vector<const VGeneralEvent*>(3, kept));
 }
 
 TEST_F(PduDispatchTest, EachPduEventBringsAnalysisDataOfItsOwn)

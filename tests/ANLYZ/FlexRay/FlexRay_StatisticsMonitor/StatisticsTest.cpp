@@ -17,9 +17,16 @@
 #include "support/ModuleTest.h"
 
 #include <cmath>
+#include <type_traits>
 
 using namespace NFLEXRAY::NStatisticsMonitor;
 using enum StatisticIndex;
+
+// Only the manager's lookup gives a PDU to be counted as a new reception.
+static_assert(!std::is_default_constructible_v<VUncountedPdu> &&
+              !std::is_constructible_v<VUncountedPdu, VFlexRayChannelStatistics&> &&
+              !std::is_default_constructible_v<VUncountedPduOrNone> &&
+              !std::is_constructible_v<VUncountedPduOrNone, VFlexRayChannelStatistics*>);
 
 namespace
 {
@@ -138,8 +145,8 @@ TEST_F(StatisticsTest, APduTakenWithoutTheLookupCountsAsTheLookupWouldCountIt)
     {
         VIFrReceiveMsg record = MakePduRecord(2048, fields);
         record.SetFlag(kFrError, isErroneous);
-        if (!Manager().CountPduOfKnownSender(record))
-            Manager().CountPduOfNewReception(record);
+        if (const auto uncounted = Manager().CountPduOfKnownSender(record))
+            Manager().CountPduOfNewReception(record, *uncounted);
     };
     Start();
     // Slot 30 is Engine's in the odd cycles and Brake's in the even ones; slot 1 is Brake's on both sides.
@@ -164,7 +171,7 @@ TEST_F(StatisticsTest, APduCountedWithoutTheLookupCountsOnSideBAfterAResetAndNot
     const auto sendPdu = [](const TFrameFields& fields)
     {
         const VIFrReceiveMsg record = MakePduRecord(2048, fields);
-        if (!Manager().CountPduOfKnownSender(record))
+        if (Manager().CountPduOfKnownSender(record))
             Send(record);
     };
     // Slot 1 is Brake's on both sides; only side B takes this frame and its PDUs.
