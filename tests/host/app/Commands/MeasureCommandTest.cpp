@@ -1,4 +1,5 @@
 #include "BenchSetup.h"
+#include "PipeWriter.h"
 #include "app/Commands/CommandLine.h"
 #include "app/Measurement/LogFile.h"
 #include "support/HostTest.h"
@@ -6,12 +7,15 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 
 using MeasureCommandTest = HostTest;
@@ -144,6 +148,46 @@ TEST_F(MeasureCommandTest, AFailureLeavesTheOldOutputAndSaysWhy)
         EXPECT_EQ(RunCommandLine(help, helpOutput, helpErrors), 2) << help.back();
         EXPECT_EQ(helpErrors.str(), "flexray-host: the standard output: cannot be written: No space left on device\n");
     }
+}
+
+TEST_F(MeasureCommandTest, AnIniFileInAPipeIsReadOnceForAllItsKeys)
+{
+    // Without its key, online PDU extraction is off and the trace has no PDU. The comment lines take the second file
+    // past the limit of an ini file, so that it is read as none.
+    const std::string ini = "[FlexRay]\nMaxPayloadByteTrace=254\nNoRTPDUDispatching=1\nHwType=5\n";
+    std::string tooLarge = ini;
+    while (tooLarge.size() <= 1 << 20)
+        tooLarge += ';' + std::string(98, 'x') + '\n';
+    const std::string folder = TempFile("ini");
+    std::filesystem::create_directory(folder);
+    setenv("FLEXRAY_HOST_INI_DIR", folder.c_str(), 1);
+    const Texts measure = {"measure", WriteTempFile("bench.json", kBench), "--cycles", "2"};
+    const auto runWith = [&](const std::string* text, bool throughPipe)
+    {
+        const std::string file = folder + "/relamo.ini";
+        std::filesystem::remove(file);
+        std::unique_ptr<VPipeWriter> writer;
+        if (text && throughPipe)
+            writer = std::make_unique<VPipeWriter>(file, *text);
+        else if (text)
+            WriteTempFile("ini/relamo.ini", *text);
+        return RunProgram(measure);
+    };
+
+    const TProgramRun none = runWith(nullptr, false);
+    const TProgramRun fromFile = runWith(&ini, false);
+    ASSERT_EQ(fromFile.mExitCode, 0) << fromFile.mErrors;
+    ASSERT_THAT(fromFile.mOutput, HasSubstr(" PDU "));
+    ASSERT_THAT(none.mOutput, Not(HasSubstr(" PDU ")));
+    const std::pair<const std::string*, const TProgramRun*> kCases[] = {{&ini, &fromFile}, {&tooLarge, &none}};
+    for (const auto& [text, expected] : kCases)
+    {
+        const TProgramRun run = runWith(text, true);
+        EXPECT_EQ(run.mExitCode, 0) << text->size();
+        EXPECT_EQ(run.mErrors, "") << text->size();
+        EXPECT_TRUE(run.mOutput == expected->mOutput) << text->size();
+    }
+    unsetenv("FLEXRAY_HOST_INI_DIR");
 }
 
 TEST_F(MeasureCommandTest, TheNumberOfCyclesIsDecimal)
