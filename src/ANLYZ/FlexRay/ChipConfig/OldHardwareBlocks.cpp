@@ -74,8 +74,8 @@ std::optional<std::istringstream> OpenSideFile(const std::string& name)
     const NPathUtils::VPath file = SideFilePath(name);
     std::optional<std::string> content = ReadWholeFile(file, kMaxSideFileBytes);
     if (!content && errno == EFBIG)
-        WriteOutput(Severity::kWarning, file.GetString() + ": a side file holds at most " +
-                                            std::to_string(kMaxSideFileBytes >> 20) + " MiB; it is read past");
+        WriteFileWarning(file.GetString(), "a side file holds at most " + std::to_string(kMaxSideFileBytes >> 20) +
+                                               " MiB; it is read past");
     if (!content)
         return std::nullopt;
     std::istringstream stream(std::move(*content));

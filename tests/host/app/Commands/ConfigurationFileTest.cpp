@@ -197,17 +197,21 @@ TEST_F(ConfigurationFileTest, ASideFileLargerThanAnyIsReadPastWithAWarning)
     RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--save", old, "--file-version", "5.1"});
     const std::string side = TempFile("5.1_Fr51.ccp");
     const std::string text = ReadFile(side);
-    const std::string warning = side + ": a side file holds at most 1 MiB; it is read past\n";
+    const std::string warning =
+        "flexray-host: warning: " + side + ": a side file holds at most 1 MiB; it is read past\n";
 
-    // Blanks after the last block are read past; they fill the file to the byte.
+    // Blanks after the last block are read past; they fill the file to the byte. The warning is no line of the tables.
+    std::string tables;
     for (const auto& [size, warned] : {std::pair<size_t, bool>{1 << 20, false}, {(1 << 20) + 1, true}})
     {
         WriteTempFile("5.1_Fr51.ccp", text + std::string(size - text.size(), ' '));
         const TProgramRun run = RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--load", old});
         EXPECT_EQ(run.mExitCode, 0) << size;
-        EXPECT_EQ(run.mErrors, "") << size;
-        EXPECT_EQ(run.mOutput.starts_with(warning), warned) << size;
-        EXPECT_EQ(run.mOutput.find("side file") != std::string::npos, warned) << size;
+        EXPECT_EQ(run.mErrors, warned ? warning : "") << size;
+        EXPECT_THAT(run.mOutput, Not(HasSubstr("side file"))) << size;
+        if (!warned)
+            tables = run.mOutput;
+        EXPECT_TRUE(run.mOutput == tables) << size;
     }
 }
 
