@@ -190,6 +190,46 @@ TEST_F(MeasureCommandTest, AnIniFileInAPipeIsReadOnceForAllItsKeys)
     unsetenv("FLEXRAY_HOST_INI_DIR");
 }
 
+TEST_F(MeasureCommandTest, ANameThatCouldSteerTheTerminalIsQuoted)
+{
+    // C1 controls, such as CSI (U+009B), and the marks that change the direction of what follows are quoted, and so
+    // is a byte of 0x80 to 0x9F that is no UTF-8, which a terminal may take for a C1 control. Other characters show
+    // as they are, also where their UTF-8 has such bytes.
+    const std::pair<std::string, std::string> kCases[] = {
+        {"x\xC2\x9B"
+         "31my.json",
+         "\"x\\u009b31my.json\""},
+        {"x\xC2\x80.json", "\"x\\u0080.json\""},
+        {"x\xC2\x9F.json", "\"x\\u009f.json\""},
+        {"x\xE2\x80\xAA.json", "\"x\\u202a.json\""},
+        {"x\xE2\x80\xAE.json", "\"x\\u202e.json\""},
+        {"x\xE2\x81\xA6.json", "\"x\\u2066.json\""},
+        {"x\xE2\x81\xA9.json", "\"x\\u2069.json\""},
+        {"caf\xC3\xA9\xE2\x80\xAE.json", "\"caf\\u00e9\\u202e.json\""},
+        {"x\x9B"
+         "31my.json",
+         "\"x\\ufffd31my.json\""},
+        {"x\x80.json", "\"x\\ufffd.json\""},
+        {"x\xC2\xA0.json", "x\xC2\xA0.json"},
+        {"x\xE2\x80\xA9\xE2\x80\xAF.json", "x\xE2\x80\xA9\xE2\x80\xAF.json"},
+        {"x\xE2\x81\xA5\xE2\x81\xAA.json", "x\xE2\x81\xA5\xE2\x81\xAA.json"},
+        {"\xE2\x80\x9C"
+         "caf\xC3\xA9\xE2\x80\x9D.json",
+         "\xE2\x80\x9C"
+         "caf\xC3\xA9\xE2\x80\x9D.json"},
+        {"x\xA0\xE9.json", "x\xA0\xE9.json"},
+        {"x.json", "x.json"},
+    };
+    for (const auto& [name, shown] : kCases)
+    {
+        const TProgramRun run = RunProgram({"measure", name});
+        EXPECT_EQ(run.mExitCode, 2) << shown;
+        EXPECT_EQ(run.mErrors, "flexray-host: " + shown + ": cannot be read: No such file or directory\n");
+    }
+    EXPECT_EQ(RunProgram({"measure", "--cycles", "1\xC2\x9B"}).mErrors,
+              "flexray-host: --cycles: Value \"1\\u009b\" not in range 0 to 4294967295 (see --help)\n");
+}
+
 TEST_F(MeasureCommandTest, TheNumberOfCyclesIsDecimal)
 {
     const std::string setup = WriteTempFile("bench.json", kBench);
