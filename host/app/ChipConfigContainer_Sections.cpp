@@ -1,4 +1,5 @@
 #include "ANLYZ/FlexRay/ChipConfig/FlexRayChipConfig.h"
+#include "ANLYZ/FlexRay/ChipConfig/OldHardwareBlocks.h"
 #include "QzFrameworks/BusSystem/BusType.h"
 #include "QzFrameworks/Persistence/ChipMultibusConfig.h"
 #include "QzFrameworks/Persistence/Persistency.h"
@@ -73,6 +74,7 @@ bool VChipConfigContainer::ReadSections()
     VFlexRayChipCfg::DeleteTrigIONamespace();
 
     decltype(mConfigs) configs;
+    const OldHardwareBlocks::VSideFileReading sideFiles;
     while (VPersistency::ReadObjectHeader(&name))
     {
         if (configs.size() == kMaxFlexRayChannels)

@@ -19,7 +19,7 @@ public:
 
 /// Quoted, and safe to show on one line: the form of a text from inside a file in a message.
 std::string QuoteText(std::string_view text);
-/// The text as it is, or quoted when it would not show as one line.
+/// The text as it is, or quoted when it would not show as one line, or could steer the terminal that shows it.
 std::string ShowInOneLine(std::string_view text);
 
 /// What a real file of one kind can hold at most.

@@ -8,8 +8,13 @@
 #include <ostream>
 #include <utility>
 
-VTerminal::VTerminal(std::ostream& stream) : mStream(stream)
+VTerminal::VTerminal(std::ostream& stream) : VTerminal(stream, stream) {}
+
+VTerminal::VTerminal(std::ostream& stream, std::ostream& errors) : mStream(stream)
 {
+    SetFileWarnings(
+        [&errors](const std::string& file, std::string_view problem)
+        { errors << kProgramName << ": warning: " << VFileError(file, std::string(problem)).what() << '\n'; });
     SetOutputWindow(
         [this](Severity, std::string_view text, bool newLine)
         {
@@ -23,6 +28,7 @@ VTerminal::VTerminal(std::ostream& stream) : mStream(stream)
 VTerminal::~VTerminal()
 {
     SetOutputWindow({});
+    SetFileWarnings({});
     EndOpenLine();
 }
 

@@ -4,11 +4,16 @@
 #include <string>
 #include <string_view>
 
-/// Where the program prints. For as long as it lives it is also the host's output window.
+inline constexpr char kProgramName[] = "flexray-host";
+
+/// Where the program prints. For as long as it lives it is also the host's output window, and the place of the
+/// warnings about files, which go to the errors apart from the tables and at once, each on a line marked "warning".
 class VTerminal
 {
 public:
+    /// The warnings go to the same stream.
     explicit VTerminal(std::ostream& stream);
+    VTerminal(std::ostream& stream, std::ostream& errors);
     ~VTerminal();
     VTerminal(const VTerminal&) = delete;
     VTerminal& operator=(const VTerminal&) = delete;

@@ -15,8 +15,6 @@
 
 namespace
 {
-constexpr char kProgramName[] = "flexray-host";
-
 /// The command that the user chose, with its options.
 using Action = std::function<ExitCode(VTerminal&)>;
 
@@ -106,7 +104,7 @@ int Run(CLI::App& program, const Action& action, const std::vector<std::string>&
     try
     {
         program.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
-        VTerminal terminal(out);
+        VTerminal terminal(out, errors);
         const ExitCode result = action(terminal);
         terminal.Flush();
         return result;

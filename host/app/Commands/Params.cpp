@@ -16,34 +16,30 @@ namespace
 {
 using Calculator = VFlexRayTDMACalculator;
 
+/// The script is read here, once, and the importers get what was read: so a refusal tells why, whether the file
+/// cannot be read, is too large or holds nothing that they take, also when it is a pipe.
 constexpr TInputLimit kScriptLimit{"a script", kMaxScriptBytes >> 20};
-
-/// The importers do not say why they took nothing from a file.
-[[noreturn]] void ThrowImportError(const std::string& file, const std::string& message)
-{
-    ReadInputFile(file, kScriptLimit);
-    throw VFileError(file, message.empty() ? "holds no parameter" : message);
-}
 
 void ImportFpi(Calculator& calculator, const std::string& file)
 {
     std::string message;
-    if (!calculator.ReadFPI(file, message))
-        ThrowImportError(file, message);
+    if (!calculator.ReadFPIContent(ReadInputFile(file, kScriptLimit), message))
+        throw VFileError(file, message.empty() ? "holds no parameter" : message);
 }
 
 void ImportChi(Calculator& calculator, const std::string& file)
 {
+    const std::string script = ReadInputFile(file, kScriptLimit);
     VFlexRayQv5xController model;
     // Every import does this, so what differs afterwards is the file's.
     model.SetByCHIfileIgnoredRegistersToDefaults();
     const std::string before = model.GetFrUserCCParameterString(false, true);
 
-    const std::string answer = model.ReadCHI(file);
+    const std::string answer = model.ReadCHIContent(script);
     if (answer == before)
-        ThrowImportError(file, "");
+        throw VFileError(file, "holds no parameter");
     if (!answer.starts_with("FlexRay{"))
-        ThrowImportError(file, answer);
+        throw VFileError(file, answer);
 
     // Nothing is to be derived from a register that the script does not name.
     calculator.SetCheckForValidParametersDuringCalculation(true);

@@ -5,9 +5,11 @@
 #include "QzUtils/Text.h"
 
 #include <ini.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -31,6 +33,61 @@ struct TMemoryFiles
     };
 };
 
+/// A regular file as it stood when it was read: one that the host has replaced since, or anyone has changed, is
+/// another.
+struct TFileState
+{
+    bool mbRegular = false;
+    dev_t mDevice = 0;
+    ino_t mInode = 0;
+    off_t mSize = 0;
+    int64_t mModified = 0;
+
+    bool operator==(const TFileState&) const = default;
+};
+
+TFileState StateOf(const VPath& file)
+{
+    struct stat status = {};
+    if (stat(file.GetString().c_str(), &status) != 0)
+        return {};
+    return {S_ISREG(status.st_mode), status.st_dev, status.st_ino, status.st_size,
+            status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+struct TReading
+{
+    TFileState mState;
+    std::optional<std::string> mText;
+    /// Why there is no text.
+    int mError = 0;
+};
+
+/// Every key is answered from what was read of its file. It is read again when it could not be read, for any reason but
+/// its size, or when it is a regular file that has changed; a pipe or a device gives its bytes once.
+struct TDiskFiles
+{
+    std::mutex mMutex;
+    std::map<std::string, TReading> mReadings;
+};
+
+std::optional<std::string> ReadFromDisk(const VPath& file)
+{
+    TDiskFiles& files = Immortal<TDiskFiles>();
+    const std::lock_guard lock(files.mMutex);
+    const TFileState state = StateOf(file);
+    const auto [reading, added] = files.mReadings.try_emplace(file.GetString());
+    TReading& read = reading->second;
+    if (added || (!read.mText && read.mError != EFBIG) || (read.mState.mbRegular && read.mState != state))
+    {
+        read.mState = state;
+        read.mText = ReadWholeFile(file, kMaxIniBytes);
+        read.mError = errno;
+    }
+    errno = read.mError;
+    return read.mText;
+}
+
 bool AreFilesInMemory()
 {
     return VIniFileUtil::Instance().GetIniFolder().IsEmpty();
@@ -39,7 +96,7 @@ bool AreFilesInMemory()
 std::optional<std::string> Load(const VPath& file)
 {
     if (!AreFilesInMemory())
-        return ReadWholeFile(file, kMaxIniBytes);
+        return ReadFromDisk(file);
     TMemoryFiles& files = Immortal<TMemoryFiles>();
     const std::lock_guard lock(files.mMutex);
     const auto found = files.mTexts.find(file.GetString());

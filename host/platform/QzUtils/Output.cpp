@@ -7,6 +7,7 @@ namespace
 struct TOutput
 {
     OutputWindow mWindow;
+    FileWarnings mFileWarnings;
 };
 } // namespace
 
@@ -19,4 +20,17 @@ void WriteOutput(Severity severity, std::string_view text, bool newLine)
 void SetOutputWindow(OutputWindow window)
 {
     Immortal<TOutput>().mWindow = std::move(window);
+}
+
+void WriteFileWarning(const std::string& file, std::string_view problem)
+{
+    if (const FileWarnings& warnings = Immortal<TOutput>().mFileWarnings)
+        warnings(file, problem);
+    else
+        WriteOutput(Severity::kWarning, file + ": " + std::string(problem));
+}
+
+void SetFileWarnings(FileWarnings warnings)
+{
+    Immortal<TOutput>().mFileWarnings = std::move(warnings);
 }

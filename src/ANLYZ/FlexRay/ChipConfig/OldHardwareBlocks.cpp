@@ -68,14 +68,28 @@ NPathUtils::VPath SideFilePath(const std::string& name)
 /// the limit leaves room for long texts.
 constexpr size_t kMaxSideFileBytes = size_t{1} << 20;
 
+OldHardwareBlocks::VSideFileReading* sReading = nullptr;
+
+std::optional<std::string> ReadSideFile(const NPathUtils::VPath& file)
+{
+    if (sReading)
+    {
+        if (const auto read = sReading->mContents.find(file.GetString()); read != sReading->mContents.end())
+            return read->second;
+    }
+    std::optional<std::string> content = ReadWholeFile(file, kMaxSideFileBytes);
+    if (!content && errno == EFBIG)
+        WriteFileWarning(file.GetString(), "a side file holds at most " + std::to_string(kMaxSideFileBytes >> 20) +
+                                               " MiB; it is read past");
+    if (sReading)
+        sReading->mContents.emplace(file.GetString(), content);
+    return content;
+}
+
 /// Nothing when there is no such file, or when it is larger than any side file, which is then read past as well.
 std::optional<std::istringstream> OpenSideFile(const std::string& name)
 {
-    const NPathUtils::VPath file = SideFilePath(name);
-    std::optional<std::string> content = ReadWholeFile(file, kMaxSideFileBytes);
-    if (!content && errno == EFBIG)
-        WriteOutput(Severity::kWarning, file.GetString() + ": a side file holds at most " +
-                                            std::to_string(kMaxSideFileBytes >> 20) + " MiB; it is read past");
+    std::optional<std::string> content = ReadSideFile(SideFilePath(name));
     if (!content)
         return std::nullopt;
     std::istringstream stream(std::move(*content));
@@ -167,6 +181,16 @@ std::optional<VFrHwType> ReadHwTypeFile(const std::string& name, VFlexRayControl
     const auto type = static_cast<VFrHwType>(ReadNumber(file));
     model.SkipObject(file);
     return type;
+}
+
+VSideFileReading::VSideFileReading()
+{
+    sReading = this;
+}
+
+VSideFileReading::~VSideFileReading()
+{
+    sReading = nullptr;
 }
 
 } // namespace OldHardwareBlocks

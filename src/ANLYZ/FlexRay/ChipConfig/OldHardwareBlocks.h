@@ -3,7 +3,9 @@
 #include "ANLYZ/FlexRay/ChipConfig/SectionText.h"
 #include "QzFrameworks/Hardware/FlexRayHardware.h"
 
+#include <map>
 #include <optional>
+#include <string>
 
 class VChipMultibusConfig;
 class VFlexRayController;
@@ -26,5 +28,19 @@ void SkipSideFile(const std::string& name, VFlexRayController& model);
 
 /// The number that begins the side file of layout 2; nothing when the file cannot be opened.
 std::optional<VNsFlexRay::VFrHwType> ReadHwTypeFile(const std::string& name, VFlexRayController& model);
+
+/// While it lives, each side file is read once, and every section that names it again gets what was read: the
+/// channels of one configuration share theirs, which may come through a pipe. One at a time.
+class VSideFileReading
+{
+public:
+    VSideFileReading();
+    ~VSideFileReading();
+    VSideFileReading(const VSideFileReading&) = delete;
+    VSideFileReading& operator=(const VSideFileReading&) = delete;
+
+    /// Nothing for a file that could not be read or was larger than any side file.
+    std::map<std::string, std::optional<std::string>> mContents;
+};
 
 } // namespace OldHardwareBlocks

@@ -6,6 +6,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class VChipMultibusConfig;
@@ -98,6 +99,8 @@ public:
     /// Takes the current values from a CHI script. Answers the user register string, the text of a message when the
     /// script is for another controller, or nothing when it cannot be read.
     std::string ReadCHI(const NPathUtils::VPath& path);
+    /// The same for a script that the caller has read.
+    std::string ReadCHIContent(std::string_view content);
 
     /// The "VFrContr" block; no line break follows its last line.
     friend std::ostream& operator<<(std::ostream& stream, const VFlexRayController& model);
@@ -160,6 +163,7 @@ private:
     template <class TEntryHandler>
     static void ForEachEntry(const char* text, TEntryHandler handle);
 
+    std::string ReadCHILines(const std::vector<std::string>& lines);
     static bool ConfirmKeptRegisters(const std::vector<TChiStatement>& writes);
 
     bool CorrectRegister(const std::string& name, int32_t value, const std::string& hint, int32_t databaseMode);

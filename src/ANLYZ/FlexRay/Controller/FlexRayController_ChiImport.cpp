@@ -57,12 +57,19 @@ std::string VFlexRayController::ImportCHI()
 std::string VFlexRayController::ReadCHI(const NPathUtils::VPath& path)
 {
     const auto lines = ReadScriptLines(path);
-    if (!lines)
-        return {};
+    return lines ? ReadCHILines(*lines) : "";
+}
 
+std::string VFlexRayController::ReadCHIContent(std::string_view content)
+{
+    return ReadCHILines(SplitScriptLines(content));
+}
+
+std::string VFlexRayController::ReadCHILines(const std::vector<std::string>& lines)
+{
     SetByCHIfileIgnoredRegistersToDefaults();
     std::vector<TChiStatement> writes;
-    for (const std::string& line : *lines)
+    for (const std::string& line : lines)
     {
         const std::vector<int32_t> values = ValuesOf(line);
         if (IsCheckStatement(line) && !values.empty())

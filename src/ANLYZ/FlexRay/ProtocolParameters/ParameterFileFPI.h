@@ -3,6 +3,9 @@
 #include "ANLYZ/FlexRay/ProtocolParameters/ProtocolParameterSet.h"
 #include "QzUtils/Path.h"
 
+#include <string>
+#include <string_view>
+
 /// A parameter set whose manual values go to and come from FPI parameter scripts.
 class VFlexRayParameterFileFPI : public VFlexRayProtocolParameterSet
 {
@@ -21,6 +24,9 @@ public:
     bool ImportFPI(std::string& errorText);
     /// True when a value was stored. Only a file version out of range sets the error text.
     bool ReadFPI(const NPathUtils::VPath& path, std::string& errorText);
+    /// The same for a script that the caller has read, so that it can tell a file that holds no parameter from one
+    /// that cannot be read.
+    bool ReadFPIContent(std::string_view content, std::string& errorText);
 
     static std::string GetExportImportFileExtension() { return "FPI"; }
     static constexpr int32_t GetFPIMinVer() { return 1; }

@@ -304,3 +304,8 @@ bool VFlexRayParameterFileFPI::ReadFPI(const NPathUtils::VPath& path, std::strin
     const auto lines = ReadScriptLines(path);
     return lines && VFpiImport(*this).Run(ParseScript(*lines), errorText);
 }
+
+bool VFlexRayParameterFileFPI::ReadFPIContent(std::string_view content, std::string& errorText)
+{
+    return VFpiImport(*this).Run(ParseScript(SplitScriptLines(content)), errorText);
+}

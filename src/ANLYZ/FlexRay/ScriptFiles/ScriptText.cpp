@@ -60,9 +60,13 @@ std::optional<std::vector<std::string>> ReadScriptLines(const NPathUtils::VPath&
     const auto content = ReadWholeFile(path, kMaxScriptBytes);
     if (!content)
         return std::nullopt;
+    return SplitScriptLines(*content);
+}
 
+std::vector<std::string> SplitScriptLines(std::string_view content)
+{
     std::vector<std::string> lines;
-    for (std::string_view rest = *content; !rest.empty();)
+    for (std::string_view rest = content; !rest.empty();)
     {
         std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));

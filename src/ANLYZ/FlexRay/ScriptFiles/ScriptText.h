@@ -20,6 +20,8 @@ constexpr size_t kMaxScriptBytes = size_t{1} << 20;
 /// The first 998 characters of every line, without the line end; nothing when the file cannot be read or is larger
 /// than `kMaxScriptBytes`.
 std::optional<std::vector<std::string>> ReadScriptLines(const NPathUtils::VPath& path);
+/// The same for a script that the caller has read.
+std::vector<std::string> SplitScriptLines(std::string_view content);
 
 /// Whether the line begins with the name, in either case.
 bool IsStatement(std::string_view line, std::string_view name);

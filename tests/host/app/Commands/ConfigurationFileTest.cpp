@@ -3,6 +3,7 @@
 #include "ANLYZ/FlexRay/FlexRay_IG/VFlexRayIG.h"
 #include "ANLYZ/FlexRay/SendBuffersConfiguration/SendBufferManager.h"
 #include "BenchSetup.h"
+#include "PipeWriter.h"
 #include "QzGUIFrameworks/Setup/SimulationSetup.h"
 #include "app/Configuration/EventFilterBlock.h"
 #include "app/Error.h"
@@ -197,17 +198,64 @@ TEST_F(ConfigurationFileTest, ASideFileLargerThanAnyIsReadPastWithAWarning)
     RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--save", old, "--file-version", "5.1"});
     const std::string side = TempFile("5.1_Fr51.ccp");
     const std::string text = ReadFile(side);
-    const std::string warning = side + ": a side file holds at most 1 MiB; it is read past\n";
+    const std::string warning =
+        "flexray-host: warning: " + side + ": a side file holds at most 1 MiB; it is read past\n";
 
-    // Blanks after the last block are read past; they fill the file to the byte.
+    // Blanks after the last block are read past; they fill the file to the byte. The warning is no line of the tables.
+    std::string tables;
     for (const auto& [size, warned] : {std::pair<size_t, bool>{1 << 20, false}, {(1 << 20) + 1, true}})
     {
         WriteTempFile("5.1_Fr51.ccp", text + std::string(size - text.size(), ' '));
         const TProgramRun run = RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--load", old});
         EXPECT_EQ(run.mExitCode, 0) << size;
-        EXPECT_EQ(run.mErrors, "") << size;
-        EXPECT_EQ(run.mOutput.starts_with(warning), warned) << size;
-        EXPECT_EQ(run.mOutput.find("side file") != std::string::npos, warned) << size;
+        EXPECT_EQ(run.mErrors, warned ? warning : "") << size;
+        EXPECT_THAT(run.mOutput, Not(HasSubstr("side file"))) << size;
+        if (!warned)
+            tables = run.mOutput;
+        EXPECT_TRUE(run.mOutput == tables) << size;
+    }
+}
+
+TEST_F(ConfigurationFileTest, TheChannelsOfAConfigurationReadTheirSideFileOnceAlsoFromAPipe)
+{
+    const std::string setup = WriteTempFile("two.json", R"({
+      "channels": [{"name": "Bench"}, {"name": "Other"}],
+      "networks": [{"name": "Net", "channels": [1, 2],
+        "cluster": {"baudRate": 10000000, "gdCycle": 5000, "gdMacrotick": 1, "gMacroPerCycle": 5000,
+                    "gdStaticSlot": 66, "gNumberOfStaticSlots": 60, "gPayloadLengthStatic": 16, "gdMinislot": 11,
+                    "gNumberOfMinislots": 91},
+        "nodes": [{"name": "Ecu"}],
+        "frames": [{"name": "Hello", "slots": [1], "sides": "A", "length": 4, "senders": ["Ecu"]}]}]
+    })");
+    const std::string old = TempFile("5.1.cfg");
+    RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--save", old, "--file-version", "5.1"});
+    const std::string configuration = ReadFile(old);
+    size_t named = 0;
+    for (size_t at = configuration.find("5.1_Fr51.ccp"); at != std::string::npos;
+         at = configuration.find("5.1_Fr51.ccp", at + 1))
+        ++named;
+    ASSERT_EQ(named, 2u) << "each channel names the side file";
+    const std::string side = TempFile("5.1_Fr51.ccp");
+    const std::string text = ReadFile(side);
+    const Texts load = {"measure", setup, "--cycles", "1", "--quiet", "--load", old};
+    const TProgramRun fromFile = RunProgram(load);
+    ASSERT_EQ(fromFile.mExitCode, 0) << fromFile.mErrors;
+    ASSERT_EQ(fromFile.mErrors, "");
+
+    // A side file that is too large is read past, with one warning for both.
+    const std::pair<std::string, std::string> kCases[] = {
+        {text, ""},
+        {text + std::string(1 << 20, ' '),
+         "flexray-host: warning: " + side + ": a side file holds at most 1 MiB; it is read past\n"},
+    };
+    for (const auto& [content, errors] : kCases)
+    {
+        std::filesystem::remove(side);
+        const VPipeWriter writer(side, content);
+        const TProgramRun run = RunProgram(load);
+        EXPECT_EQ(run.mExitCode, 0) << content.size();
+        EXPECT_EQ(run.mErrors, errors) << content.size();
+        EXPECT_TRUE(run.mOutput == fromFile.mOutput) << content.size();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "BenchSetup.h"
+#include "PipeWriter.h"
 #include "app/Commands/CommandLine.h"
 #include "app/Measurement/LogFile.h"
 #include "support/HostTest.h"
@@ -6,12 +7,15 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 
 using MeasureCommandTest = HostTest;
@@ -190,6 +194,86 @@ TEST_F(MeasureCommandTest, AFailureLeavesTheOldOutputAndSaysWhy)
         EXPECT_EQ(RunCommandLine(help, helpOutput, helpErrors), 2) << help.back();
         EXPECT_EQ(helpErrors.str(), "flexray-host: the standard output: cannot be written: No space left on device\n");
     }
+}
+
+TEST_F(MeasureCommandTest, AnIniFileInAPipeIsReadOnceForAllItsKeys)
+{
+    // Without its key, online PDU extraction is off and the trace has no PDU. The comment lines take the second file
+    // past the limit of an ini file, so that it is read as none.
+    const std::string ini = "[FlexRay]\nMaxPayloadByteTrace=254\nNoRTPDUDispatching=1\nHwType=5\n";
+    std::string tooLarge = ini;
+    while (tooLarge.size() <= 1 << 20)
+        tooLarge += ';' + std::string(98, 'x') + '\n';
+    const std::string folder = TempFile("ini");
+    std::filesystem::create_directory(folder);
+    setenv("FLEXRAY_HOST_INI_DIR", folder.c_str(), 1);
+    const Texts measure = {"measure", WriteTempFile("bench.json", kBench), "--cycles", "2"};
+    const auto runWith = [&](const std::string* text, bool throughPipe)
+    {
+        const std::string file = folder + "/relamo.ini";
+        std::filesystem::remove(file);
+        std::unique_ptr<VPipeWriter> writer;
+        if (text && throughPipe)
+            writer = std::make_unique<VPipeWriter>(file, *text);
+        else if (text)
+            WriteTempFile("ini/relamo.ini", *text);
+        return RunProgram(measure);
+    };
+
+    const TProgramRun none = runWith(nullptr, false);
+    const TProgramRun fromFile = runWith(&ini, false);
+    ASSERT_EQ(fromFile.mExitCode, 0) << fromFile.mErrors;
+    ASSERT_THAT(fromFile.mOutput, HasSubstr(" PDU "));
+    ASSERT_THAT(none.mOutput, Not(HasSubstr(" PDU ")));
+    const std::pair<const std::string*, const TProgramRun*> kCases[] = {{&ini, &fromFile}, {&tooLarge, &none}};
+    for (const auto& [text, expected] : kCases)
+    {
+        const TProgramRun run = runWith(text, true);
+        EXPECT_EQ(run.mExitCode, 0) << text->size();
+        EXPECT_EQ(run.mErrors, "") << text->size();
+        EXPECT_TRUE(run.mOutput == expected->mOutput) << text->size();
+    }
+    unsetenv("FLEXRAY_HOST_INI_DIR");
+}
+
+TEST_F(MeasureCommandTest, ANameThatCouldSteerTheTerminalIsQuoted)
+{
+    // C1 controls, such as CSI (U+009B), and the marks that change the direction of what follows are quoted, and so
+    // is a byte of 0x80 to 0x9F that is no UTF-8, which a terminal may take for a C1 control. Other characters show
+    // as they are, also where their UTF-8 has such bytes.
+    const std::pair<std::string, std::string> kCases[] = {
+        {"x\xC2\x9B"
+         "31my.json",
+         "\"x\\u009b31my.json\""},
+        {"x\xC2\x80.json", "\"x\\u0080.json\""},
+        {"x\xC2\x9F.json", "\"x\\u009f.json\""},
+        {"x\xE2\x80\xAA.json", "\"x\\u202a.json\""},
+        {"x\xE2\x80\xAE.json", "\"x\\u202e.json\""},
+        {"x\xE2\x81\xA6.json", "\"x\\u2066.json\""},
+        {"x\xE2\x81\xA9.json", "\"x\\u2069.json\""},
+        {"caf\xC3\xA9\xE2\x80\xAE.json", "\"caf\\u00e9\\u202e.json\""},
+        {"x\x9B"
+         "31my.json",
+         "\"x\\ufffd31my.json\""},
+        {"x\x80.json", "\"x\\ufffd.json\""},
+        {"x\xC2\xA0.json", "x\xC2\xA0.json"},
+        {"x\xE2\x80\xA9\xE2\x80\xAF.json", "x\xE2\x80\xA9\xE2\x80\xAF.json"},
+        {"x\xE2\x81\xA5\xE2\x81\xAA.json", "x\xE2\x81\xA5\xE2\x81\xAA.json"},
+        {"\xE2\x80\x9C"
+         "caf\xC3\xA9\xE2\x80\x9D.json",
+         "\xE2\x80\x9C"
+         "caf\xC3\xA9\xE2\x80\x9D.json"},
+        {"x\xA0\xE9.json", "x\xA0\xE9.json"},
+        {"x.json", "x.json"},
+    };
+    for (const auto& [name, shown] : kCases)
+    {
+        const TProgramRun run = RunProgram({"measure", name});
+        EXPECT_EQ(run.mExitCode, 2) << shown;
+        EXPECT_EQ(run.mErrors, "flexray-host: " + shown + ": cannot be read: No such file or directory\n");
+    }
+    EXPECT_EQ(RunProgram({"measure", "--cycles", "1\xC2\x9B"}).mErrors,
+              "flexray-host: --cycles: Value \"1\\u009b\" not in range 0 to 4294967295 (see --help)\n");
 }
 
 TEST_F(MeasureCommandTest, TheNumberOfCyclesIsDecimal)

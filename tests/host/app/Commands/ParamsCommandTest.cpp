@@ -1,3 +1,4 @@
+#include "PipeWriter.h"
 #include "QzUtils/Ini.h"
 #include "app/Commands/CommandLine.h"
 #include "support/HostTest.h"
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <stdexcept>
@@ -135,6 +137,43 @@ TEST_F(ParamsCommandTest, AScriptMayFillItsMebibyteButNotPassIt)
     const TProgramRun run = RunProgram({"params", WriteTempFile("full.fpi", script + '\n')});
     EXPECT_EQ(run.mExitCode, 2);
     EXPECT_EQ(run.mErrors, "flexray-host: " + file + ": byte 1048576: a script holds at most 1 MiB\n");
+}
+
+TEST_F(ParamsCommandTest, AScriptInAPipeIsReadOnceAndRefusedForWhatWasRead)
+{
+    // The example with comment lines after it, which take it past its limit.
+    constexpr size_t kMiB = 1024 * 1024;
+    std::string tooLarge = ReadFile(mExample);
+    while (tooLarge.size() <= kMiB)
+        tooLarge += "//" + std::string(97, 'x') + '\n';
+    const std::string kLimit = ": byte 1048576: a script holds at most 1 MiB";
+
+    struct TCase
+    {
+        /// Empty for an anonymous pipe.
+        std::string mFifo;
+        std::string mScript;
+        std::string mProblem;
+    };
+    const TCase kCases[] = {
+        {"none.fpi", "// none\n", ": holds no parameter"},
+        {"none.chi", "nothing\n", ": holds no parameter"},
+        {"new.fpi", "CHECKMVR(0x63);\n",
+         ": The file is meant for another controller or version: expected 0x1 to 0xF, found 0x63."},
+        {"new.chi", "CHECKMVR(0x63);\n",
+         ": The file is meant for another controller or version: expected 0x1001 to 0x1010, found 0x63."},
+        {"large.fpi", tooLarge, kLimit},
+        {"large.chi", tooLarge, kLimit},
+        {"", tooLarge, kLimit},
+    };
+    for (const auto& [fifo, script, problem] : kCases)
+    {
+        const auto writer = fifo.empty() ? std::make_unique<VPipeWriter>(script)
+                                         : std::make_unique<VPipeWriter>(TempFile(fifo), script);
+        const TProgramRun run = RunProgram({"params", writer->GetName()});
+        EXPECT_EQ(run.mExitCode, 2) << writer->GetName();
+        EXPECT_EQ(run.mErrors, "flexray-host: " + writer->GetName() + problem + "\n");
+    }
 }
 
 TEST_F(ParamsCommandTest, AnUnexpectedFailureStillGivesOneLineAndExitCode2)
