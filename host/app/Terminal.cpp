@@ -10,11 +10,10 @@
 
 VTerminal::VTerminal(std::ostream& stream) : VTerminal(stream, stream) {}
 
-VTerminal::VTerminal(std::ostream& stream, std::ostream& errors) : mStream(stream)
+VTerminal::VTerminal(std::ostream& stream, std::ostream& errors) : mStream(stream), mErrors(errors)
 {
-    SetFileWarnings(
-        [&errors](const std::string& file, std::string_view problem)
-        { errors << kProgramName << ": warning: " << VFileError(file, std::string(problem)).what() << '\n'; });
+    SetFileWarnings([this](const std::string& file, std::string_view problem)
+                    { Warn(VFileError(file, std::string(problem)).what()); });
     SetOutputWindow(
         [this](Severity, std::string_view text, bool newLine)
         {
@@ -39,6 +38,11 @@ void VTerminal::PrintLine(std::string_view text)
     AppendUtf8(mUtf8, text.substr(0, text.find_last_not_of(' ') + 1));
     mUtf8 += '\n';
     mStream.write(mUtf8.data(), std::ssize(mUtf8));
+}
+
+void VTerminal::Warn(std::string_view line)
+{
+    mErrors << kProgramName << ": warning: " << line << '\n';
 }
 
 void VTerminal::Flush()

@@ -20,6 +20,8 @@ public:
 
     /// Prints a Windows-1252 text as a line of its own, without trailing blanks.
     void PrintLine(std::string_view text);
+    /// Shows at once a line that names a file and what is wrong with it, on the errors and marked as a warning.
+    void Warn(std::string_view line);
     /// Throws `VFileError` when something could not be written.
     void Flush();
 
@@ -27,6 +29,7 @@ private:
     void EndOpenLine();
 
     std::ostream& mStream;
+    std::ostream& mErrors;
     /// The output window's last line, to which more text may come.
     bool mbLineOpen = false;
     /// Kept from line to line, so that printing a line allocates nothing.

@@ -49,7 +49,7 @@ void AddAnalysisOptions(CLI::App& command, TAnalysisOptions& options)
     command.add_flag("--quiet", options.mbQuiet, "Leave out the trace");
 }
 
-void AddMeasure(CLI::App& program, Action& action, std::vector<std::string>& warnings)
+void AddMeasure(CLI::App& program, Action& action)
 {
     const auto options = std::make_shared<TMeasureOptions>();
     CLI::App* command =
@@ -71,18 +71,16 @@ void AddMeasure(CLI::App& program, Action& action, std::vector<std::string>& war
         ->type_name("V")
         ->check(CLI::IsMember(kFileVersions))
         ->needs(save);
-    command->callback([options, &action, &warnings]
-                      { action = std::bind_front(RunMeasure, *options, std::ref(warnings)); });
+    command->callback([options, &action] { action = std::bind_front(RunMeasure, *options); });
 }
 
-void AddReplay(CLI::App& program, Action& action, std::vector<std::string>& warnings)
+void AddReplay(CLI::App& program, Action& action)
 {
     const auto options = std::make_shared<TReplayOptions>();
     CLI::App* command = program.add_subcommand("replay", "Analyse a binary log offline and print the same as measure");
     command->add_option("LOG", options->mLogFile, "A log that measure has written")->required();
     AddAnalysisOptions(*command, *options);
-    command->callback([options, &action, &warnings]
-                      { action = std::bind_front(RunReplay, *options, std::ref(warnings)); });
+    command->callback([options, &action] { action = std::bind_front(RunReplay, *options); });
 }
 
 void AddParams(CLI::App& program, Action& action)
@@ -147,17 +145,13 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     program.set_help_all_flag("-h,--help", "Explain each command");
     program.require_subcommand(1);
     Action action;
-    std::vector<std::string> warnings;
-    AddMeasure(program, action, warnings);
-    AddReplay(program, action, warnings);
+    AddMeasure(program, action);
+    AddReplay(program, action);
     AddParams(program, action);
 
-    // The warnings and the module's reports come after the program's own message, so that a failure is told by the
-    // first line.
+    // The module's reports come after the program's own message, so that a failure is told by the first line.
     VHeldAssertions moduleReports;
     const int result = Run(program, action, arguments, out, errors);
-    for (const std::string& warning : warnings)
-        errors << kProgramName << ": " << warning << '\n';
     for (const VHeldAssertions::TReport& report : moduleReports.Take())
     {
         const std::string_view text = report.mText;

@@ -19,10 +19,11 @@
 
 namespace
 {
-TSetup LoadSetup(const TAnalysisOptions& options, std::vector<std::string>& warnings)
+TSetup LoadSetup(const TAnalysisOptions& options, VTerminal& terminal)
 {
     TSetup setup = options.mSetupFile.empty() ? GetExampleSetup() : LoadSetupFile(options.mSetupFile);
-    warnings.insert(warnings.end(), setup.mWarnings.begin(), setup.mWarnings.end());
+    for (const std::string& warning : setup.mWarnings)
+        terminal.Warn(warning);
     return setup;
 }
 
@@ -46,7 +47,7 @@ std::string SideFileOf(const TMeasureOptions& options)
 }
 } // namespace
 
-ExitCode RunMeasure(const TMeasureOptions& options, std::vector<std::string>& warnings, VTerminal& terminal)
+ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
 {
     if (AreOneFile(options.mLogFile, options.mSaveFile))
         throw VFileError(options.mSaveFile, "the outputs of --log and --save are one file");
@@ -54,7 +55,7 @@ ExitCode RunMeasure(const TMeasureOptions& options, std::vector<std::string>& wa
         throw VFileError(options.mLogFile, "the output of --log and the side file of --save are one file");
 
     VApplication application;
-    const TSetup setup = LoadSetup(options, warnings);
+    const TSetup setup = LoadSetup(options, terminal);
     ApplySetup(application, setup);
     if (!options.mLoadFile.empty())
     {
@@ -94,14 +95,14 @@ ExitCode RunMeasure(const TMeasureOptions& options, std::vector<std::string>& wa
     return kExitSuccess;
 }
 
-ExitCode RunReplay(const TReplayOptions& options, std::vector<std::string>& warnings, VTerminal& terminal)
+ExitCode RunReplay(const TReplayOptions& options, VTerminal& terminal)
 {
     norvex_streams::vbasic_ifstream stream(options.mLogFile);
     if (!stream)
         throw VFileError::CannotRead(options.mLogFile, errno);
 
     VApplication application;
-    ApplySetup(application, LoadSetup(options, warnings));
+    ApplySetup(application, LoadSetup(options, terminal));
 
     VLogReader log(stream, options.mLogFile);
     VMeasurement measurement(application, VMeasurement::kOffline);

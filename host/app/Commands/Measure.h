@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class VTerminal;
 
@@ -31,6 +30,6 @@ struct TReplayOptions : TAnalysisOptions
     std::string mLogFile;
 };
 
-// Both throw `VFileError`, and add the warnings of the set-up to `warnings` once it is read.
-ExitCode RunMeasure(const TMeasureOptions& options, std::vector<std::string>& warnings, VTerminal& terminal);
-ExitCode RunReplay(const TReplayOptions& options, std::vector<std::string>& warnings, VTerminal& terminal);
+// Both throw `VFileError`.
+ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal);
+ExitCode RunReplay(const TReplayOptions& options, VTerminal& terminal);

@@ -101,7 +101,7 @@ TEST_F(MeasureCommandTest, OnEachSideOfASlotThatTwoNetworksClaimTheBusSendsTheLa
                                    "0.015077 FR 1 B 1 2 Data Frame Early Static Rx 2 11 00",
                                    "0.015077 FR 1 A 1 2 [ 1, 2] Data Frame Late Static Rx 2 20 00",
                                }));
-    EXPECT_EQ(clash.mErrors, "flexray-host: " + TempFile("clash.json") +
+    EXPECT_EQ(clash.mErrors, "flexray-host: warning: " + TempFile("clash.json") +
                                  ": networks[1].frames[0].slots[0]: the frame \"Early\" of the network \"First\" has "
                                  "slot 2 of channel 1 on side A in the same cycle; only \"Late\" is sent there\n");
 
