@@ -1,5 +1,6 @@
 #include "app/Commands/Measure.h"
 
+#include "QzFrameworks/Persistence/SideFile.h"
 #include "QzUtils/FileStreams.h"
 #include "QzUtils/Files.h"
 #include "app/Application.h"
@@ -15,7 +16,6 @@
 #include "app/Terminal.h"
 
 #include <cerrno>
-#include <filesystem>
 
 namespace
 {
@@ -34,13 +34,12 @@ void Analyse(VMeasurement& measurement, IRecordSource& source, const TAnalysisOp
     PrintMonitorTables(measurement.GetMonitors(), terminal);
 }
 
-/// A configuration in file version 5.1 is saved with a side file beside it that is named after it.
-std::string SideFileOf(const TMeasureOptions& options)
+/// A configuration in file version 5.1 is saved with a side file beside it.
+std::string SideFileOfSave(const TMeasureOptions& options)
 {
     if (options.mSaveFile.empty() || options.mFileVersion != CreateVersion(5, 1))
         return {};
-    std::filesystem::path file(options.mSaveFile);
-    return file.replace_filename(file.stem().string() + "_Fr51.ccp").string();
+    return SideFileOf(NPathUtils::VPath(options.mSaveFile)).GetString();
 }
 } // namespace
 
@@ -48,7 +47,7 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
 {
     if (AreOneFile(options.mLogFile, options.mSaveFile))
         throw VFileError(options.mSaveFile, "the outputs of --log and --save are one file");
-    if (AreOneFile(options.mLogFile, SideFileOf(options)))
+    if (AreOneFile(options.mLogFile, SideFileOfSave(options)))
         throw VFileError(options.mLogFile, "the output of --log and the side file of --save are one file");
 
     VApplication application;
