@@ -60,6 +60,11 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
             application.SetFilter(CreateFilter(*setup.mFilter));
     }
 
+    // Before the measurement, so that a name which cannot be used fails at once.
+    CheckOutputFile(options.mLogFile);
+    CheckOutputFile(options.mSaveFile);
+    CheckOutputFile(SideFileOfSave(options));
+
     std::optional<VLogFile> log;
     if (!options.mLogFile.empty())
         log.emplace(options.mLogFile);

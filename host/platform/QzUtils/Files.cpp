@@ -1,5 +1,7 @@
 #include "QzUtils/Files.h"
 
+#include "QzUtils/EndingSignals.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +46,51 @@ std::optional<TFileIdentity> IdentityOf(const std::string& file)
     if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0)
         return std::nullopt;
     return TFileIdentity{status.st_dev, status.st_ino, path.filename().string()};
+}
+
+std::string FolderOf(const std::string& file)
+{
+    const std::string folder = fs::path(file).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+/// Creates a name of `length` bytes in the folder of `file` and removes it again, with no signal between.
+bool ProbeName(const std::string& file, size_t length)
+{
+    const VHeldEndingSignals held;
+    int descriptor = -1;
+    std::string probe;
+    do
+    {
+        probe = TemporaryName(file);
+        const size_t name = fs::path(probe).filename().string().size();
+        if (name < length)
+            probe.insert(probe.size() - 4, length - name, 'x');
+        descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0);
+    } while (descriptor < 0 && errno == EEXIST);
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    return unlink(probe.c_str()) == 0;
+}
+
+/// What a rename asks of the old file beyond the rights of its folder.
+bool MayBeReplaced(const std::string& file, const struct stat& old)
+{
+    struct stat folder = {};
+    if (stat(FolderOf(file).c_str(), &folder) != 0)
+        return false;
+    // In a folder with the sticky bit only the owner of the file or of the folder may replace it, or the superuser.
+    const uid_t user = geteuid();
+    errno = EPERM;
+    if ((folder.st_mode & S_ISVTX) && old.st_uid != user && folder.st_uid != user && user != 0)
+        return false;
+    struct statx attributes = {};
+    if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, 0, &attributes) != 0)
+        return true;
+    const uint64_t set = attributes.stx_attributes & attributes.stx_attributes_mask;
+    errno = set & STATX_ATTR_MOUNT_ROOT ? EBUSY : EPERM;
+    return (set & (STATX_ATTR_MOUNT_ROOT | STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) == 0;
 }
 } // namespace
 
@@ -142,6 +189,33 @@ bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content)
         return false;
     sGroup->mFinished.emplace_back(file, std::move(replacement));
     return true;
+}
+
+bool CanReplaceFile(const NPathUtils::VPath& file)
+{
+    // A probe of the name's own length meets every limit that the name meets, and is gone at once. The temporary that
+    // the new version is written to would not: its name is short, so that it fits beside any name.
+    std::string target = file.GetString();
+    struct stat old = {};
+    bool hasOld = stat(target.c_str(), &old) == 0;
+    if (!hasOld && errno != ENOENT)
+        return false;
+    if (hasOld && !S_ISREG(old.st_mode))
+        return true;
+    if (hasOld)
+    {
+        std::error_code error;
+        target = fs::canonical(target, error).string();
+        errno = error.value();
+        if (error)
+            return false;
+    }
+    else
+    {
+        // A link that leads nowhere is replaced itself.
+        hasOld = lstat(target.c_str(), &old) == 0;
+    }
+    return ProbeName(target, fs::path(target).filename().string().size()) && (!hasOld || MayBeReplaced(target, old));
 }
 
 VReplacementGroup::VReplacementGroup()

@@ -53,6 +53,12 @@ bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content);
 /// pipe without end is refused as well; `errno` is then `EFBIG`.
 std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file, size_t maxBytes);
 
+/// Whether the file system lets a new version take the place of `file`: its folder takes a new name of that length,
+/// and an old file there may be replaced. Asked before the work that makes the new version, so that a name which cannot
+/// be used fails at once; nothing is left behind. What `VFileReplacement` refuses when it is made (a write-protected
+/// file) and a name that is no regular file, which is written to, are its own matter. After a failure `errno` says why.
+bool CanReplaceFile(const NPathUtils::VPath& file);
+
 /// While it lives, `ReplaceFile` only finishes each new version, and `Commit` puts them all in place in the order in
 /// which they were written. So a failure of a later one, also of a file that a module names itself, leaves every old
 /// file as it was. One at a time.

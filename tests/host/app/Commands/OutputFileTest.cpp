@@ -1,11 +1,17 @@
 #include "BenchSetup.h"
+#include "app/Error.h"
 #include "support/HostTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -109,4 +115,71 @@ TEST_F(OutputFileTest, TwoOutputsThatAreOneFileAreRefusedBeforeAnythingIsWritten
     EXPECT_EQ(RunProgram({"measure", "--load", saved, "--save", saved}).mExitCode, 0);
     EXPECT_TRUE(ReadFile(saved) == content);
 }
+TEST_F(OutputFileTest, ANameThatTheFileSystemRefusesFailsBeforeTheWork)
+{
+    const auto longest = static_cast<size_t>(pathconf(TempFile("").c_str(), _PC_NAME_MAX));
+    const std::string tooLong = TempFile(std::string(longest + 1, 'n'));
+    const std::string configuration = WriteTempFile("c.cfg", "old");
+    const std::string script = WriteTempFile("o.fpi", "old");
+    // The configuration's name fits, that of its side file does not.
+    const std::string stem(longest - 4, 's');
+    const std::string old51 = WriteTempFile(stem + ".cfg", "old");
+    const std::string log = TempFile("new.log");
+    const std::tuple<Texts, std::string, const char*> kCases[] = {
+        {{"measure", "--cycles", "5", "--save", configuration, "--log", tooLong}, tooLong, "File name too long"},
+        {{"params", mScript, "--fpi", script, "--chi", tooLong}, tooLong, "File name too long"},
+        {{"measure", "--log", log, "--save", old51, "--file-version", "5.1"},
+         TempFile(stem + "_Fr51.ccp"),
+         "File name too long"},
+        {{"measure", "--save", configuration, "--log", TempFile("no/new.log")},
+         TempFile("no/new.log"),
+         "No such file or directory"},
+        {{"params", mScript, "--fpi", script, "--chi", TempFile("o.fpi/new.chi")},
+         TempFile("o.fpi/new.chi"),
+         "Not a directory"},
+    };
+    for (const auto& [arguments, file, reason] : kCases)
+    {
+        const TProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.mExitCode, 2) << reason;
+        EXPECT_EQ(run.mErrors, "flexray-host: " + file + ": cannot be written: " + reason + "\n");
+        EXPECT_EQ(run.mOutput, "") << "nothing is measured or derived";
+        for (const std::string& old : {configuration, script, old51})
+            EXPECT_EQ(ReadFile(old), "old") << file;
+    }
+    EXPECT_FALSE(fs::exists(log));
+    ExpectNoTemporaryFile();
+}
+
+TEST_F(OutputFileTest, ANameWithAMountOnItIsRefusedBeforeTheWork)
+{
+    // In a mount namespace of the test's own, which ends with its process.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace of its own: " << strerror(errno);
+    const std::string configuration = WriteTempFile("c.cfg", "old");
+    const std::string mounted = WriteTempFile("mounted", "old");
+    fs::create_directory(TempFile("read-only"));
+    const std::string other = WriteTempFile("other", "other");
+    ASSERT_EQ(mount(other.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(mount(TempFile("").c_str(), TempFile("read-only").c_str(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(mount(nullptr, TempFile("read-only").c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+
+    const std::pair<std::string, const char*> kCases[] = {
+        {mounted, "Device or resource busy"},
+        {TempFile("read-only/new.log"), "Read-only file system"},
+    };
+    for (const auto& [log, reason] : kCases)
+    {
+        const TProgramRun run = RunProgram({"measure", "--save", configuration, "--log", log});
+        EXPECT_EQ(run.mExitCode, 2);
+        EXPECT_EQ(run.mErrors, "flexray-host: " + log + ": cannot be written: " + reason + "\n");
+        EXPECT_EQ(run.mOutput, "");
+        EXPECT_EQ(ReadFile(configuration), "old");
+    }
+    umount2(TempFile("read-only").c_str(), MNT_DETACH);
+    umount2(mounted.c_str(), MNT_DETACH);
+    EXPECT_EQ(ReadFile(mounted), "old");
+    ExpectNoTemporaryFile();
+}
+
 } // namespace
