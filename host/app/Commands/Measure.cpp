@@ -79,20 +79,16 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
         terminal.PrintLine("Transmit buffers handed to the real-time part: " + std::to_string(buffers->size()));
     }
 
-    // When one of the outputs cannot be written, no file is replaced.
+    // When one of the outputs cannot be written, no file is replaced. The configuration brings its side file and the
+    // ini files that saving writes.
     terminal.Flush();
+    VReplacementGroup outputs;
     if (log)
-        log->Finish();
+        log->Finish(outputs);
     if (!options.mSaveFile.empty())
-    {
-        // The configuration and its side file.
-        VReplacementGroup configuration;
         SaveConfiguration(application, options.mSaveFile, options.mFileVersion);
-        if (!configuration.Commit())
-            throw VFileError::CannotWrite(configuration.GetFailedFile().GetString(), errno);
-    }
-    if (log)
-        log->Commit();
+    if (!outputs.Commit())
+        throw VFileError::CannotWrite(outputs.GetFailedFile().GetString(), errno);
     return kExitSuccess;
 }
 

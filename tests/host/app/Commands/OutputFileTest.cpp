@@ -182,4 +182,97 @@ TEST_F(OutputFileTest, ANameWithAMountOnItIsRefusedBeforeTheWork)
     ExpectNoTemporaryFile();
 }
 
+TEST_F(OutputFileTest, ASignalInTheCommitLeavesEveryOldOutputOrAfterTheLastRenameEveryNewOne)
+{
+    const std::string fpi = TempFile("a.fpi");
+    const std::string chi = TempFile("a.chi");
+    const std::string log = TempFile("L");
+    const std::string configuration = TempFile("C");
+    // The outputs in the order in which they are renamed.
+    const std::pair<Texts, Texts> kCases[] = {
+        {{"params", mScript, "--fpi", fpi, "--chi", chi}, {fpi, chi}},
+        {{"measure", "--cycles", "2", "--log", log, "--save", configuration}, {log, configuration}},
+        {{"measure", "--cycles", "2", "--log", log, "--save", configuration, "--file-version", "5.1"},
+         {log, TempFile("C_Fr51.ccp"), configuration}},
+    };
+    for (const auto& [arguments, outputs] : kCases)
+    {
+        for (int point = 1; point <= static_cast<int>(outputs.size()) + 1; ++point)
+        {
+            SCOPED_TRACE(testing::PrintToString(arguments) + " stopped at " + std::to_string(point));
+            for (const std::string& output : outputs)
+                WriteOutputFile(output, "old");
+            const TProgramRun run = RunProgram(arguments, {point, [](pid_t child) { kill(child, SIGTERM); }});
+            EXPECT_EQ(run.mSignal, SIGTERM);
+            const bool committed = point > static_cast<int>(outputs.size());
+            for (const std::string& output : outputs)
+                EXPECT_EQ(ReadFile(output) != "old", committed) << output;
+            ExpectNoTemporaryFile();
+        }
+    }
+}
+
+TEST_F(OutputFileTest, ARenameThatFailsPutsEveryEarlierOutputBack)
+{
+    const std::string fpi = TempFile("a.fpi");
+    const std::string log = TempFile("L");
+    const std::string configuration = TempFile("C");
+    const std::string sideFile = TempFile("C_Fr51.ccp");
+    const std::string ini = TempFile("ini/relamo.ini");
+    fs::create_directory(TempFile("ini"));
+    const std::string oldIni = "[FlexRay]\nHwType=05\n";
+
+    struct TCase
+    {
+        Texts mArguments;
+        /// Where the commit stops, and the output whose rename then fails.
+        int mPoint;
+        std::string mFailing;
+        /// Renamed before it: their old content comes back.
+        Texts mEarlier;
+        /// Renamed before it, with no file of that name before the run.
+        std::string mAdded;
+        bool mbIniFolder = false;
+    };
+    const TCase kCases[] = {
+        {{"params", mScript, "--fpi", fpi, "--chi", TempFile("a.chi")}, 2, TempFile("a.chi"), {fpi}, ""},
+        {{"measure", "--log", log, "--save", configuration, "--file-version", "5.1"}, 2, sideFile, {log}, ""},
+        {{"measure", "--log", log, "--save", configuration, "--file-version", "5.1"},
+         3,
+         configuration,
+         {log, sideFile},
+         ""},
+        {{"measure", "--log", TempFile("added"), "--save", configuration}, 2, configuration, {}, TempFile("added")},
+        // Saving writes the hardware type to the main ini file.
+        {{"measure", "--save", configuration}, 2, configuration, {}, "", true},
+    };
+    for (const TCase& test : kCases)
+    {
+        SCOPED_TRACE(testing::PrintToString(test.mArguments) + " stopped at " + std::to_string(test.mPoint));
+        for (const std::string& output : {fpi, log, configuration, sideFile})
+        {
+            fs::remove_all(output);
+            WriteOutputFile(output, "old");
+        }
+        fs::remove_all(TempFile("a.chi"));
+        WriteOutputFile(ini, oldIni);
+        if (test.mbIniFolder)
+            setenv("FLEXRAY_HOST_INI_DIR", TempFile("ini").c_str(), 1);
+        // The name has passed the check before the work; a folder that is not empty takes none.
+        const TProgramRun run = RunProgram(test.mArguments, {test.mPoint, [&](pid_t)
+                                                             {
+                                                                 fs::remove(test.mFailing);
+                                                                 fs::create_directories(test.mFailing + "/inside");
+                                                             }});
+        unsetenv("FLEXRAY_HOST_INI_DIR");
+        EXPECT_EQ(run.mExitCode, 2);
+        EXPECT_EQ(run.mErrors, "flexray-host: " + test.mFailing + ": cannot be written: Is a directory\n");
+        for (const std::string& earlier : test.mEarlier)
+            EXPECT_EQ(ReadFile(earlier), "old") << earlier;
+        EXPECT_EQ(ReadFile(ini), oldIni);
+        EXPECT_TRUE(test.mAdded.empty() || !fs::exists(test.mAdded)) << test.mAdded;
+        ExpectNoTemporaryFile();
+        fs::remove_all(TempFile("ini/inside"));
+    }
+}
 } // namespace
