@@ -104,9 +104,16 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, const TPause&
     return RunProgram(arguments, StandardOutput::kPipe, &pause);
 }
 
-HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutput standardOutput, const TPause* pause)
+HostTest::TProgramRun HostTest::RunProgramUnder(const Texts& launcher, const Texts& arguments)
 {
-    Texts words{(VBasedFileManager::GetInstance().GetApplicationDir() / "../flexray-host").GetString()};
+    return RunProgram(arguments, StandardOutput::kPipe, nullptr, launcher);
+}
+
+HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutput standardOutput, const TPause* pause,
+                                           const Texts& launcher)
+{
+    Texts words = launcher;
+    words.push_back((VBasedFileManager::GetInstance().GetApplicationDir() / "../flexray-host").GetString());
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
@@ -139,7 +146,7 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutpu
     posix_spawnattr_setsigdefault(&attributes, &signals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int error = posix_spawn(&child, argv[0], &redirections, &attributes, argv.data(), environment.data());
+    const int error = posix_spawnp(&child, argv[0], &redirections, &attributes, argv.data(), environment.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&redirections);
     close(writeEnd);

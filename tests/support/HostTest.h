@@ -72,9 +72,12 @@ public:
     TProgramRun RunProgram(const Texts& arguments, StandardOutput output = StandardOutput::kPipe);
     /// The same, stopped once in a commit.
     TProgramRun RunProgram(const Texts& arguments, const TPause& pause);
+    /// The same, started by another program that is given the host's command line, as strace or setpriv are.
+    TProgramRun RunProgramUnder(const Texts& launcher, const Texts& arguments);
 
 private:
-    TProgramRun RunProgram(const Texts& arguments, StandardOutput output, const TPause* pause);
+    TProgramRun RunProgram(const Texts& arguments, StandardOutput output, const TPause* pause,
+                           const Texts& launcher = {});
 
     Texts mAssertions;
     std::vector<TOutputLine> mOutput;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -152,6 +153,16 @@ std::optional<TKeptFile> KeepOldFile(const std::string& file)
     errno = error;
     return std::nullopt;
 }
+
+/// A file system may refuse to flush a folder; the names are in place by then, and nothing could be undone safely.
+void FlushFolder(const std::string& folder)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    fsync(descriptor);
+    close(descriptor);
+}
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file)
@@ -276,6 +287,7 @@ size_t VFileReplacement::PutInPlace(std::span<VFileReplacement* const> replaceme
     else if (last > 0)
         PauseForTest();
 
+    std::set<std::string> folders;
     for (auto undone = placed.rbegin(); undone != placed.rend(); ++undone)
     {
         VFileReplacement& replacement = *undone->mReplacement;
@@ -287,9 +299,12 @@ size_t VFileReplacement::PutInPlace(std::span<VFileReplacement* const> replaceme
             std::rename(kept.c_str(), replacement.mTarget.c_str());
         else if (failed)
             unlink(replacement.mTarget.c_str());
+        folders.insert(FolderOf(replacement.mTarget));
         replacement.mTemporary.clear();
         replacement.mRemoval.reset();
     }
+    for (const std::string& folder : folders)
+        FlushFolder(folder);
     if (failed)
         errno = replacements[index]->mError;
     return index;

@@ -82,7 +82,8 @@ public:
 
     /// Each old file is kept under a temporary name until the last new version is in place, with the ending signals
     /// held off. A rename that fails, or such a signal before the last rename, puts every old file back, and a name
-    /// that had none is removed again. After a failure `errno` says why, and `GetFailedFile` names the file.
+    /// that had none is removed again. Each folder that took a name is flushed to the disk. After a failure `errno`
+    /// says why, and `GetFailedFile` names the file.
     bool Commit();
     const NPathUtils::VPath& GetFailedFile() const { return mFailedFile; }
 

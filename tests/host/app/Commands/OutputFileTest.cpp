@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -209,6 +210,39 @@ TEST_F(OutputFileTest, ASignalInTheCommitLeavesEveryOldOutputOrAfterTheLastRenam
                 EXPECT_EQ(ReadFile(output) != "old", committed) << output;
             ExpectNoTemporaryFile();
         }
+    }
+}
+
+TEST_F(OutputFileTest, EachFolderThatTookANameIsFlushedAfterTheLastRename)
+{
+    std::filesystem::create_directory(TempFile("other"));
+    const std::string fpi = WriteTempFile("a.fpi", "old");
+    const std::string chi = TempFile("other/a.chi");
+    const std::string trace = TempFile("calls");
+    // LeakSanitizer, in a build that has it, cannot stop the threads of a traced program.
+    const TProgramRun run = RunProgramUnder({"strace", "-qq", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
+                                             "trace=rename,renameat,renameat2,openat,fsync", "-o", trace},
+                                            {"params", mScript, "--fpi", fpi, "--chi", chi});
+    ASSERT_EQ(run.mExitCode, 0) << run.mErrors;
+
+    const Texts calls = LinesOf(ReadFile(trace));
+    const auto renamed = [](const std::string& file)
+    {
+        return [=](const std::string& call)
+        { return call.starts_with("rename") && call.find('"' + file + '"') != std::string::npos; };
+    };
+    const auto last = std::find_if(calls.rbegin(), calls.rend(), renamed(chi)).base();
+    ASSERT_NE(last, calls.begin()) << "no rename onto " << chi;
+    EXPECT_NE(std::find_if(calls.begin(), last, renamed(fpi)), last) << "the script renamed before";
+    for (const std::string& file : {fpi, chi})
+    {
+        const std::string opening = "openat(AT_FDCWD, \"" + std::filesystem::path(file).parent_path().string() + "\", ";
+        const auto opened =
+            std::find_if(last, calls.end(), [&](const std::string& call)
+                         { return call.starts_with(opening) && call.find("O_DIRECTORY") != std::string::npos; });
+        ASSERT_NE(opened, calls.end()) << "the folder of " << file << " is not opened after the last rename";
+        const std::string descriptor = opened->substr(opened->rfind("= ") + 2);
+        EXPECT_NE(std::find(opened, calls.end(), "fsync(" + descriptor + ") = 0"), calls.end()) << file;
     }
 }
 
