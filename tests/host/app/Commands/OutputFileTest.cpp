@@ -152,6 +152,42 @@ TEST_F(OutputFileTest, ANameThatTheFileSystemRefusesFailsBeforeTheWork)
     ExpectNoTemporaryFile();
 }
 
+TEST_F(OutputFileTest, InAStickyFolderAFileIsReplacedOnlyByItsOwner)
+{
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser gives a file to another user";
+    fs::permissions(TempFile(""), fs::perms::all);
+    fs::create_directory(TempFile("sticky"));
+    fs::permissions(TempFile("sticky"), fs::perms::all | fs::perms::sticky_bit);
+    // Anybody may write to the other user's file, but not replace it.
+    const std::string others = WriteTempFile("sticky/others.fpi", "old");
+    fs::permissions(others, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    const std::string mine = WriteTempFile("sticky/mine.fpi", "old");
+    ASSERT_EQ(chown(mine.c_str(), kNobody, kNobody), 0);
+    const std::string added = TempFile("sticky/new.chi");
+
+    const auto runAsNobody = [&](const std::string& file)
+    {
+        return RunProgramUnder(
+            {"setpriv", "--reuid=" + std::to_string(kNobody), "--regid=" + std::to_string(kNobody), "--clear-groups"},
+            {"params", mScript, "--chi", added, "--fpi", file});
+    };
+    const TProgramRun refused = runAsNobody(others);
+    EXPECT_EQ(refused.mExitCode, 2);
+    EXPECT_EQ(refused.mErrors, "flexray-host: " + others + ": cannot be written: Operation not permitted\n");
+    EXPECT_EQ(refused.mOutput, "");
+    EXPECT_EQ(ReadFile(others), "old");
+    EXPECT_FALSE(fs::exists(added));
+
+    const TProgramRun replaced = runAsNobody(mine);
+    EXPECT_EQ(replaced.mExitCode, 0) << replaced.mErrors;
+    EXPECT_NE(ReadFile(mine), "old");
+    EXPECT_TRUE(fs::exists(added));
+    ExpectNoTemporaryFile();
+}
+
 TEST_F(OutputFileTest, ANameWithAMountOnItIsRefusedBeforeTheWork)
 {
     // In a mount namespace of the test's own, which ends with its process.
