@@ -101,3 +101,9 @@ void WriteOutputFile(const std::string& file, std::string_view content)
     if (!ReplaceFile(file, content))
         throw VFileError::CannotWrite(file, errno);
 }
+
+void CheckOutputFile(const std::string& file)
+{
+    if (!file.empty() && !CanReplaceFile(file))
+        throw VFileError::CannotWrite(file, errno);
+}

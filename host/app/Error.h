@@ -40,3 +40,6 @@ constexpr TInputLimit kConfigurationLimit{"a configuration", 64};
 std::string ReadInputFile(const std::string& file, const TInputLimit& limit);
 /// Replaces the file only when the new content is complete; throws `VFileError`.
 void WriteOutputFile(const std::string& file, std::string_view content);
+/// Throws `VFileError` when a new version could not take the file's place, before the work that makes it. An empty
+/// name is no file.
+void CheckOutputFile(const std::string& file);

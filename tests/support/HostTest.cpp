@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 HostTest::HostTest()
@@ -93,14 +94,36 @@ std::string HostTest::ReadFile(const std::string& file)
     return std::move(*content);
 }
 
-HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutput standardOutput)
+HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutput output)
 {
-    Texts words{(VBasedFileManager::GetInstance().GetApplicationDir() / "../flexray-host").GetString()};
+    return RunProgram(arguments, output, nullptr);
+}
+
+HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, const TPause& pause)
+{
+    return RunProgram(arguments, StandardOutput::kPipe, &pause);
+}
+
+HostTest::TProgramRun HostTest::RunProgramUnder(const Texts& launcher, const Texts& arguments)
+{
+    return RunProgram(arguments, StandardOutput::kPipe, nullptr, launcher);
+}
+
+HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutput standardOutput, const TPause* pause,
+                                           const Texts& launcher)
+{
+    Texts words = launcher;
+    words.push_back((VBasedFileManager::GetInstance().GetApplicationDir() / "../flexray-host").GetString());
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    std::string pausePoint = "FLEXRAY_HOST_TEST_PAUSE_IN_COMMIT=" + std::to_string(pause ? pause->mPoint : 0);
+    std::vector<char*> environment{pausePoint.data()};
+    for (char** variable = environ; *variable; ++variable)
+        environment.push_back(*variable);
+    environment.push_back(nullptr);
 
     // Through a pipe, so that a test's limit on the size of files does not hit the output.
     int ends[2];
@@ -123,20 +146,31 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutpu
     posix_spawnattr_setsigdefault(&attributes, &signals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int error = posix_spawn(&child, argv[0], &redirections, &attributes, argv.data(), environ);
+    const int error = posix_spawnp(&child, argv[0], &redirections, &attributes, argv.data(), environment.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&redirections);
     close(writeEnd);
 
+    // The output is read aside, so that a program that stops at the pause does not keep the test waiting for it.
     std::string output;
-    char block[BUFSIZ];
-    for (ssize_t count = 0; (count = read(readEnd, block, sizeof block)) > 0;)
-        output.append(block, static_cast<size_t>(count));
+    std::thread reader(
+        [&]
+        {
+            char block[BUFSIZ];
+            for (ssize_t count = 0; (count = read(readEnd, block, sizeof block)) > 0;)
+                output.append(block, static_cast<size_t>(count));
+        });
+    int status = 0;
+    while (!error && waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status))
+    {
+        if (pause)
+            pause->mAction(child);
+        kill(child, SIGCONT);
+    }
+    reader.join();
     close(readEnd);
     if (error)
         throw VFileError::CannotRead(words[0], error);
-
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(output), ReadFile(errors)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(output), ReadFile(errors),
+            WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }

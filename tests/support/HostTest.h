@@ -3,7 +3,9 @@
 #include "QzUtils/Output.h"
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,21 @@ public:
 
     struct TProgramRun
     {
+        /// -1 when a signal ended the program.
         int mExitCode;
         std::string mOutput;
         std::string mErrors;
+        /// The signal that ended the program, or 0.
+        int mSignal = 0;
+    };
+
+    /// Where a run stops, and what the test does there before the run goes on.
+    struct TPause
+    {
+        /// Counted over the run: a stop before each rename that puts a new version in place, and one after the last
+        /// rename of each commit.
+        int mPoint;
+        std::function<void(pid_t)> mAction;
     };
 
     HostTest();
@@ -56,8 +70,15 @@ public:
 
     /// Runs flexray-host in a process of its own, with every signal at its default as a shell would start it.
     TProgramRun RunProgram(const Texts& arguments, StandardOutput output = StandardOutput::kPipe);
+    /// The same, stopped once in a commit.
+    TProgramRun RunProgram(const Texts& arguments, const TPause& pause);
+    /// The same, started by another program that is given the host's command line, as strace or setpriv are.
+    TProgramRun RunProgramUnder(const Texts& launcher, const Texts& arguments);
 
 private:
+    TProgramRun RunProgram(const Texts& arguments, StandardOutput output, const TPause* pause,
+                           const Texts& launcher = {});
+
     Texts mAssertions;
     std::vector<TOutputLine> mOutput;
     std::string mTempFolder;

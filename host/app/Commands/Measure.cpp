@@ -1,5 +1,6 @@
 #include "app/Commands/Measure.h"
 
+#include "QzFrameworks/Persistence/SideFile.h"
 #include "QzUtils/FileStreams.h"
 #include "QzUtils/Files.h"
 #include "app/Application.h"
@@ -15,7 +16,6 @@
 #include "app/Terminal.h"
 
 #include <cerrno>
-#include <filesystem>
 
 namespace
 {
@@ -37,13 +37,12 @@ void Analyse(VMeasurement& measurement, IRecordSource& source, const TAnalysisOp
     PrintMonitorTables(measurement.GetMonitors(), terminal);
 }
 
-/// A configuration in file version 5.1 is saved with a side file beside it that is named after it.
-std::string SideFileOf(const TMeasureOptions& options)
+/// A configuration in file version 5.1 is saved with a side file beside it.
+std::string SideFileOfSave(const TMeasureOptions& options)
 {
     if (options.mSaveFile.empty() || options.mFileVersion != CreateVersion(5, 1))
         return {};
-    std::filesystem::path file(options.mSaveFile);
-    return file.replace_filename(file.stem().string() + "_Fr51.ccp").string();
+    return SideFileOf(NPathUtils::VPath(options.mSaveFile)).GetString();
 }
 } // namespace
 
@@ -51,7 +50,7 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
 {
     if (AreOneFile(options.mLogFile, options.mSaveFile))
         throw VFileError(options.mSaveFile, "the outputs of --log and --save are one file");
-    if (AreOneFile(options.mLogFile, SideFileOf(options)))
+    if (AreOneFile(options.mLogFile, SideFileOfSave(options)))
         throw VFileError(options.mLogFile, "the output of --log and the side file of --save are one file");
 
     VApplication application;
@@ -63,6 +62,11 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
         if (setup.mFilter && !application.GetFilter())
             application.SetFilter(CreateFilter(*setup.mFilter));
     }
+
+    // Before the measurement, so that a name which cannot be used fails at once.
+    CheckOutputFile(options.mLogFile);
+    CheckOutputFile(options.mSaveFile);
+    CheckOutputFile(SideFileOfSave(options));
 
     std::optional<VLogFile> log;
     if (!options.mLogFile.empty())
@@ -78,20 +82,16 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
         terminal.PrintLine("Transmit buffers handed to the real-time part: " + std::to_string(buffers->size()));
     }
 
-    // When one of the outputs cannot be written, no file is replaced.
+    // When one of the outputs cannot be written, no file is replaced. The configuration brings its side file and the
+    // ini files that saving writes.
     terminal.Flush();
+    VReplacementGroup outputs;
     if (log)
-        log->Finish();
+        log->Finish(outputs);
     if (!options.mSaveFile.empty())
-    {
-        // The configuration and its side file.
-        VReplacementGroup configuration;
         SaveConfiguration(application, options.mSaveFile, options.mFileVersion);
-        if (!configuration.Commit())
-            throw VFileError::CannotWrite(configuration.GetFailedFile().GetString(), errno);
-    }
-    if (log)
-        log->Commit();
+    if (!outputs.Commit())
+        throw VFileError::CannotWrite(outputs.GetFailedFile().GetString(), errno);
     return kExitSuccess;
 }
 

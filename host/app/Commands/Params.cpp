@@ -121,6 +121,9 @@ ExitCode RunParams(const TParamsOptions& options, VTerminal& terminal)
     else
         ImportFpi(calculator, options.mInputFile);
     const Calculator imported = calculator;
+    // Before the derivation, so that a name which cannot be used fails at once.
+    CheckOutputFile(options.mFpiFile);
+    CheckOutputFile(options.mChiFile);
     if (!registerScript)
         Derive(calculator);
     List(calculator, imported, terminal);

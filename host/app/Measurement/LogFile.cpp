@@ -70,27 +70,22 @@ VIFrReceiveMsg ToRecord(const TLogFlexRayFrame& object)
 }
 } // namespace
 
-VLogFile::VLogFile(std::string file) : mFile(std::move(file)), mReplacement(mFile)
+VLogFile::VLogFile(std::string file) : mFile(std::move(file)), mReplacement(std::make_unique<VFileReplacement>(mFile))
 {
-    if (mReplacement.GetError())
-        throw VFileError::CannotWrite(mFile, mReplacement.GetError());
+    if (mReplacement->GetError())
+        throw VFileError::CannotWrite(mFile, mReplacement->GetError());
 }
 
 bool VLogFile::Write(std::span<const std::byte> object)
 {
-    return mReplacement.Write({reinterpret_cast<const char*>(object.data()), object.size()});
+    return mReplacement->Write({reinterpret_cast<const char*>(object.data()), object.size()});
 }
 
-void VLogFile::Finish()
+void VLogFile::Finish(VReplacementGroup& outputs)
 {
-    if (!mReplacement.Finish())
-        throw VFileError::CannotWrite(mFile, mReplacement.GetError());
-}
-
-void VLogFile::Commit()
-{
-    if (!mReplacement.Commit())
-        throw VFileError::CannotWrite(mFile, mReplacement.GetError());
+    if (!mReplacement->Finish())
+        throw VFileError::CannotWrite(mFile, mReplacement->GetError());
+    outputs.Add(mFile, std::move(mReplacement));
 }
 
 void VLoggingNode::MainDispatcher(VGeneralEvent* event)

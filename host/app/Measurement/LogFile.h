@@ -7,21 +7,23 @@
 #include "app/Measurement/RecordSource.h"
 
 #include <istream>
+#include <memory>
 
-/// A binary log that is being written. An older file of that name stays until `Commit`. Throws `VFileError`.
+/// A binary log that is being written. An older file of that name stays until the group that the log joins commits.
+/// Throws `VFileError`.
 class VLogFile final : public IQRLogWriter
 {
 public:
     explicit VLogFile(std::string file);
 
     bool Write(std::span<const std::byte> object) override;
-    /// Makes sure that everything is written; the older file is still there.
-    void Finish();
-    void Commit();
+    /// Makes sure that everything is written and hands the log to `outputs`, which puts it in place with the others;
+    /// the older file is still there. Nothing is written after it.
+    void Finish(VReplacementGroup& outputs);
 
 private:
     std::string mFile;
-    VFileReplacement mReplacement;
+    std::unique_ptr<VFileReplacement> mReplacement;
 };
 
 /// Has each event write its log object, and asks for the end of the measurement when one cannot.

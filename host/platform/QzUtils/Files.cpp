@@ -1,13 +1,18 @@
 #include "QzUtils/Files.h"
 
+#include "QzUtils/EndingSignals.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -44,6 +49,119 @@ std::optional<TFileIdentity> IdentityOf(const std::string& file)
     if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0)
         return std::nullopt;
     return TFileIdentity{status.st_dev, status.st_ino, path.filename().string()};
+}
+
+std::string FolderOf(const std::string& file)
+{
+    const std::string folder = fs::path(file).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+/// Creates a name of `length` bytes in the folder of `file` and removes it again, with no signal between.
+bool ProbeName(const std::string& file, size_t length)
+{
+    const VHeldEndingSignals held;
+    int descriptor = -1;
+    std::string probe;
+    do
+    {
+        probe = TemporaryName(file);
+        const size_t name = fs::path(probe).filename().string().size();
+        if (name < length)
+            probe.insert(probe.size() - 4, length - name, 'x');
+        descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0);
+    } while (descriptor < 0 && errno == EEXIST);
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    return unlink(probe.c_str()) == 0;
+}
+
+/// What a rename asks of the old file beyond the rights of its folder.
+bool MayBeReplaced(const std::string& file, const struct stat& old)
+{
+    struct stat folder = {};
+    if (stat(FolderOf(file).c_str(), &folder) != 0)
+        return false;
+    // In a folder with the sticky bit only the owner of the file or of the folder may replace it, or the superuser.
+    const uid_t user = geteuid();
+    errno = EPERM;
+    if ((folder.st_mode & S_ISVTX) && old.st_uid != user && folder.st_uid != user && user != 0)
+        return false;
+    struct statx attributes = {};
+    if (statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, 0, &attributes) != 0)
+        return true;
+    const uint64_t set = attributes.stx_attributes & attributes.stx_attributes_mask;
+    errno = set & STATX_ATTR_MOUNT_ROOT ? EBUSY : EPERM;
+    return (set & (STATX_ATTR_MOUNT_ROOT | STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) == 0;
+}
+
+/// A test seam: with FLEXRAY_HOST_TEST_PAUSE_IN_COMMIT=N the process stops itself (SIGSTOP) at the N-th point where a
+/// commit can be cut, counted over the run: before each rename of a new version, and after the last of a commit. So a
+/// test can send a signal there or change a file, and then let the process go on, without timing luck.
+void PauseForTest()
+{
+    static const long sPause = []
+    {
+        const char* point = std::getenv("FLEXRAY_HOST_TEST_PAUSE_IN_COMMIT");
+        return point ? std::atol(point) : 0;
+    }();
+    static long sPoint = 0;
+    if (++sPoint == sPause)
+        std::raise(SIGSTOP);
+}
+
+/// An old file under a temporary name until the new versions are all in place.
+struct TKeptFile
+{
+    /// Empty when there is no old file.
+    std::string mName;
+    /// Where the file system has no second links, the old file is moved aside: then its name is missing for a moment.
+    bool mbMovedAside = false;
+};
+
+std::optional<TKeptFile> KeepOldFile(const std::string& file)
+{
+    struct stat old = {};
+    if (lstat(file.c_str(), &old) != 0)
+        return errno == ENOENT ? std::optional(TKeptFile{}) : std::nullopt;
+    // A folder refuses the rename in any case.
+    if (S_ISDIR(old.st_mode))
+        return TKeptFile{};
+    std::string kept;
+    do
+    {
+        kept = TemporaryName(file);
+        if (link(file.c_str(), kept.c_str()) == 0)
+            return TKeptFile{kept};
+    } while (errno == EEXIST);
+
+    // A rename would replace a file that has the name, so a free one is taken first.
+    int descriptor = -1;
+    do
+    {
+        kept = TemporaryName(file);
+        descriptor = open(kept.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0);
+    } while (descriptor < 0 && errno == EEXIST);
+    if (descriptor < 0)
+        return std::nullopt;
+    close(descriptor);
+    if (std::rename(file.c_str(), kept.c_str()) == 0)
+        return TKeptFile{kept, true};
+    const int error = errno;
+    unlink(kept.c_str());
+    errno = error;
+    return std::nullopt;
+}
+
+/// A file system may refuse to flush a folder; the names are in place by then, and nothing could be undone safely.
+void FlushFolder(const std::string& folder)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    fsync(descriptor);
+    close(descriptor);
 }
 } // namespace
 
@@ -119,11 +237,77 @@ bool VFileReplacement::Finish()
 
 bool VFileReplacement::Commit()
 {
-    if (!Finish() || (!mTemporary.empty() && !Check(std::rename(mTemporary.c_str(), mTarget.c_str()) == 0)))
-        return false;
-    mTemporary.clear();
-    mRemoval.reset();
-    return true;
+    VFileReplacement* const replacements[] = {this};
+    return Finish() && PutInPlace(replacements) == 1;
+}
+
+size_t VFileReplacement::PutInPlace(std::span<VFileReplacement* const> replacements)
+{
+    const VHeldEndingSignals held;
+    struct TPlaced
+    {
+        VFileReplacement* mReplacement;
+        TKeptFile mKept;
+    };
+    std::vector<TPlaced> placed;
+    // Nothing can fail after the last rename, so its old file need not be kept.
+    size_t last = replacements.size();
+    while (last > 0 && replacements[last - 1]->mTemporary.empty())
+        --last;
+
+    size_t index = 0;
+    for (; index < replacements.size(); ++index)
+    {
+        VFileReplacement& replacement = *replacements[index];
+        if (replacement.mTemporary.empty())
+            continue;
+        PauseForTest();
+        if (held.HasOneCome())
+        {
+            errno = EINTR;
+            break;
+        }
+        std::optional<TKeptFile> kept = index + 1 < last ? KeepOldFile(replacement.mTarget) : TKeptFile{};
+        if (kept && std::rename(replacement.mTemporary.c_str(), replacement.mTarget.c_str()) == 0)
+        {
+            placed.push_back({&replacement, std::move(*kept)});
+            continue;
+        }
+        const int error = errno;
+        if (kept && kept->mbMovedAside)
+            std::rename(kept->mName.c_str(), replacement.mTarget.c_str());
+        else if (kept && !kept->mName.empty())
+            unlink(kept->mName.c_str());
+        errno = error;
+        break;
+    }
+    const bool failed = index < replacements.size();
+    if (failed)
+        replacements[index]->Check(false);
+    else if (last > 0)
+        PauseForTest();
+
+    std::set<std::string> folders;
+    for (auto undone = placed.rbegin(); undone != placed.rend(); ++undone)
+    {
+        VFileReplacement& replacement = *undone->mReplacement;
+        const std::string& kept = undone->mKept.mName;
+        if (!failed && !kept.empty())
+            unlink(kept.c_str());
+        // An old file that cannot be put back stays under its temporary name rather than being lost.
+        else if (failed && !kept.empty())
+            std::rename(kept.c_str(), replacement.mTarget.c_str());
+        else if (failed)
+            unlink(replacement.mTarget.c_str());
+        folders.insert(FolderOf(replacement.mTarget));
+        replacement.mTemporary.clear();
+        replacement.mRemoval.reset();
+    }
+    for (const std::string& folder : folders)
+        FlushFolder(folder);
+    if (failed)
+        errno = replacements[index]->mError;
+    return index;
 }
 
 bool VFileReplacement::Check(bool succeeded)
@@ -140,8 +324,35 @@ bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content)
         return replacement->Write(content) && replacement->Commit();
     if (!replacement->Write(content) || !replacement->Finish())
         return false;
-    sGroup->mFinished.emplace_back(file, std::move(replacement));
+    sGroup->Add(file, std::move(replacement));
     return true;
+}
+
+bool CanReplaceFile(const NPathUtils::VPath& file)
+{
+    // A probe of the name's own length meets every limit that the name meets, and is gone at once. The temporary that
+    // the new version is written to would not: its name is short, so that it fits beside any name.
+    std::string target = file.GetString();
+    struct stat old = {};
+    bool hasOld = stat(target.c_str(), &old) == 0;
+    if (!hasOld && errno != ENOENT)
+        return false;
+    if (hasOld && !S_ISREG(old.st_mode))
+        return true;
+    if (hasOld)
+    {
+        std::error_code error;
+        target = fs::canonical(target, error).string();
+        errno = error.value();
+        if (error)
+            return false;
+    }
+    else
+    {
+        // A link that leads nowhere is replaced itself.
+        hasOld = lstat(target.c_str(), &old) == 0;
+    }
+    return ProbeName(target, fs::path(target).filename().string().size()) && (!hasOld || MayBeReplaced(target, old));
 }
 
 VReplacementGroup::VReplacementGroup()
@@ -154,18 +365,25 @@ VReplacementGroup::~VReplacementGroup()
     sGroup = nullptr;
 }
 
+void VReplacementGroup::Add(const NPathUtils::VPath& file, std::unique_ptr<VFileReplacement> replacement)
+{
+    std::erase_if(mFinished, [&](const auto& finished) { return finished.first == file; });
+    mFinished.emplace_back(file, std::move(replacement));
+}
+
 bool VReplacementGroup::Commit()
 {
+    std::vector<VFileReplacement*> replacements;
     for (const auto& [file, replacement] : mFinished)
-    {
-        if (!replacement->Commit())
-        {
-            mFailedFile = file;
-            errno = replacement->GetError();
-            return false;
-        }
-    }
-    return true;
+        replacements.push_back(replacement.get());
+    auto failed = std::ranges::find_if_not(mFinished, [](const auto& finished) { return finished.second->Finish(); });
+    if (failed == mFinished.end())
+        failed = mFinished.begin() + static_cast<ptrdiff_t>(VFileReplacement::PutInPlace(replacements));
+    if (failed == mFinished.end())
+        return true;
+    mFailedFile = failed->first;
+    errno = failed->second->GetError();
+    return false;
 }
 
 bool AreOneFile(const NPathUtils::VPath& first, const NPathUtils::VPath& second)

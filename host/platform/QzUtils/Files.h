@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,14 +30,19 @@ public:
     bool Write(std::string_view bytes);
     /// Closes the new version, so that every failure to write it is known; the old file is still there.
     bool Finish();
-    /// Finishes the new version and puts it in place of the old one.
+    /// Finishes the new version and puts it in place of the old one, as a group of one would.
     bool Commit();
 
     /// The `errno` of the first failure, or 0.
     int GetError() const { return mError; }
 
 private:
+    friend class VReplacementGroup;
+
     bool Check(bool succeeded);
+    /// Puts the finished new versions in place one after the other, or none; see `VReplacementGroup::Commit`. Gives
+    /// the number put in place, which is all of them or that of the one that failed.
+    static size_t PutInPlace(std::span<VFileReplacement* const> replacements);
 
     std::string mTarget;
     /// Where the new version lies until `Commit`; empty when there is no such file.
@@ -53,9 +59,15 @@ bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content);
 /// pipe without end is refused as well; `errno` is then `EFBIG`.
 std::optional<std::string> ReadWholeFile(const NPathUtils::VPath& file, size_t maxBytes);
 
+/// Whether the file system lets a new version take the place of `file`: its folder takes a new name of that length,
+/// and an old file there may be replaced. Asked before the work that makes the new version, so that a name which cannot
+/// be used fails at once; nothing is left behind. What `VFileReplacement` refuses when it is made (a write-protected
+/// file) and a name that is no regular file, which is written to, are its own matter. After a failure `errno` says why.
+bool CanReplaceFile(const NPathUtils::VPath& file);
+
 /// While it lives, `ReplaceFile` only finishes each new version, and `Commit` puts them all in place in the order in
-/// which they were written. So a failure of a later one, also of a file that a module names itself, leaves every old
-/// file as it was. One at a time.
+/// which they were written, or none: also a file that a module names itself, and one that joins with `Add`. One at a
+/// time.
 class VReplacementGroup
 {
 public:
@@ -65,13 +77,17 @@ public:
     VReplacementGroup(const VReplacementGroup&) = delete;
     VReplacementGroup& operator=(const VReplacementGroup&) = delete;
 
-    /// After a failure `errno` says why, and `GetFailedFile` names the file.
+    /// A finished new version of `file`, in place of one that the group holds for the same name.
+    void Add(const NPathUtils::VPath& file, std::unique_ptr<VFileReplacement> replacement);
+
+    /// Each old file is kept under a temporary name until the last new version is in place, with the ending signals
+    /// held off. A rename that fails, or such a signal before the last rename, puts every old file back, and a name
+    /// that had none is removed again. Each folder that took a name is flushed to the disk. After a failure `errno`
+    /// says why, and `GetFailedFile` names the file.
     bool Commit();
     const NPathUtils::VPath& GetFailedFile() const { return mFailedFile; }
 
 private:
-    friend bool ReplaceFile(const NPathUtils::VPath& file, std::string_view content);
-
     std::vector<std::pair<NPathUtils::VPath, std::unique_ptr<VFileReplacement>>> mFinished;
     NPathUtils::VPath mFailedFile;
 };

@@ -1,5 +1,7 @@
 #include "QzUtils/RemovalOnSignal.h"
 
+#include "QzUtils/EndingSignals.h"
+
 #include <unistd.h>
 
 #include <array>
@@ -8,10 +10,6 @@
 
 namespace
 {
-/// The signals whose default ends the program and which come from outside it, not from a fault of its own.
-constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGPIPE, SIGALRM,
-                                  SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGXFSZ};
-
 std::array<std::atomic<const char*>, VRemovalOnSignal::kMaxFiles> sFiles{};
 
 void RemoveAndEnd(int number)

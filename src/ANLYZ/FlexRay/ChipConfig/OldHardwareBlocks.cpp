@@ -2,6 +2,7 @@
 
 #include "ANLYZ/FlexRay/Controller/FlexRayController.h"
 #include "QzFrameworks/Modules/MainCallbacks.h"
+#include "QzFrameworks/Persistence/SideFile.h"
 #include "QzUtils/Assert.h"
 #include "QzUtils/Files.h"
 #include "QzUtils/Output.h"
@@ -139,17 +140,14 @@ std::string WriteSideFile(const VFlexRayController& model)
                    text.Line("");
                });
 
-    NPathUtils::TPathElements path = SplitPath(GetGlobalParametersData().mConfigurationFile.GetAbsoluteName());
-    path.mName += "_Fr51";
-    path.mExtension = ".ccp";
     // A configuration opens without its side file, so saving goes on.
-    const NPathUtils::VPath file = MergePath(path);
+    const NPathUtils::VPath file = SideFileOf(GetGlobalParametersData().mConfigurationFile.GetAbsoluteName());
     if (!ReplaceFile(file, text.GetText()))
     {
         const char* reason = std::strerror(errno);
         WriteOutput(Severity::kWarning, file.GetString() + ": cannot be written: " + reason);
     }
-    return path.mName + path.mExtension;
+    return file.GetFileName();
 }
 
 void SkipSideFile(const std::string& name, VFlexRayController& model)

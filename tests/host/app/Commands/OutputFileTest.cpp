@@ -1,11 +1,18 @@
 #include "BenchSetup.h"
+#include "app/Error.h"
 #include "support/HostTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -108,5 +115,234 @@ TEST_F(OutputFileTest, TwoOutputsThatAreOneFileAreRefusedBeforeAnythingIsWritten
     const std::string content = ReadFile(saved);
     EXPECT_EQ(RunProgram({"measure", "--load", saved, "--save", saved}).mExitCode, 0);
     EXPECT_TRUE(ReadFile(saved) == content);
+}
+TEST_F(OutputFileTest, ANameThatTheFileSystemRefusesFailsBeforeTheWork)
+{
+    const auto longest = static_cast<size_t>(pathconf(TempFile("").c_str(), _PC_NAME_MAX));
+    const std::string tooLong = TempFile(std::string(longest + 1, 'n'));
+    const std::string configuration = WriteTempFile("c.cfg", "old");
+    const std::string script = WriteTempFile("o.fpi", "old");
+    // The configuration's name fits, that of its side file does not.
+    const std::string stem(longest - 4, 's');
+    const std::string old51 = WriteTempFile(stem + ".cfg", "old");
+    const std::string log = TempFile("new.log");
+    const std::tuple<Texts, std::string, const char*> kCases[] = {
+        {{"measure", "--cycles", "5", "--save", configuration, "--log", tooLong}, tooLong, "File name too long"},
+        {{"params", mScript, "--fpi", script, "--chi", tooLong}, tooLong, "File name too long"},
+        {{"measure", "--log", log, "--save", old51, "--file-version", "5.1"},
+         TempFile(stem + "_Fr51.ccp"),
+         "File name too long"},
+        {{"measure", "--save", configuration, "--log", TempFile("no/new.log")},
+         TempFile("no/new.log"),
+         "No such file or directory"},
+        {{"params", mScript, "--fpi", script, "--chi", TempFile("o.fpi/new.chi")},
+         TempFile("o.fpi/new.chi"),
+         "Not a directory"},
+    };
+    for (const auto& [arguments, file, reason] : kCases)
+    {
+        const TProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.mExitCode, 2) << reason;
+        EXPECT_EQ(run.mErrors, "flexray-host: " + file + ": cannot be written: " + reason + "\n");
+        EXPECT_EQ(run.mOutput, "") << "nothing is measured or derived";
+        for (const std::string& old : {configuration, script, old51})
+            EXPECT_EQ(ReadFile(old), "old") << file;
+    }
+    EXPECT_FALSE(fs::exists(log));
+    ExpectNoTemporaryFile();
+}
+
+TEST_F(OutputFileTest, InAStickyFolderAFileIsReplacedOnlyByItsOwner)
+{
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser gives a file to another user";
+    fs::permissions(TempFile(""), fs::perms::all);
+    fs::create_directory(TempFile("sticky"));
+    fs::permissions(TempFile("sticky"), fs::perms::all | fs::perms::sticky_bit);
+    // Anybody may write to the other user's file, but not replace it.
+    const std::string others = WriteTempFile("sticky/others.fpi", "old");
+    fs::permissions(others, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    const std::string mine = WriteTempFile("sticky/mine.fpi", "old");
+    ASSERT_EQ(chown(mine.c_str(), kNobody, kNobody), 0);
+    const std::string added = TempFile("sticky/new.chi");
+
+    const auto runAsNobody = [&](const std::string& file)
+    {
+        return RunProgramUnder(
+            {"setpriv", "--reuid=" + std::to_string(kNobody), "--regid=" + std::to_string(kNobody), "--clear-groups"},
+            {"params", mScript, "--chi", added, "--fpi", file});
+    };
+    const TProgramRun refused = runAsNobody(others);
+    EXPECT_EQ(refused.mExitCode, 2);
+    EXPECT_EQ(refused.mErrors, "flexray-host: " + others + ": cannot be written: Operation not permitted\n");
+    EXPECT_EQ(refused.mOutput, "");
+    EXPECT_EQ(ReadFile(others), "old");
+    EXPECT_FALSE(fs::exists(added));
+
+    const TProgramRun replaced = runAsNobody(mine);
+    EXPECT_EQ(replaced.mExitCode, 0) << replaced.mErrors;
+    EXPECT_NE(ReadFile(mine), "old");
+    EXPECT_TRUE(fs::exists(added));
+    ExpectNoTemporaryFile();
+}
+
+TEST_F(OutputFileTest, ANameWithAMountOnItIsRefusedBeforeTheWork)
+{
+    // In a mount namespace of the test's own, which ends with its process.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace of its own: " << strerror(errno);
+    const std::string configuration = WriteTempFile("c.cfg", "old");
+    const std::string mounted = WriteTempFile("mounted", "old");
+    fs::create_directory(TempFile("read-only"));
+    const std::string other = WriteTempFile("other", "other");
+    ASSERT_EQ(mount(other.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(mount(TempFile("").c_str(), TempFile("read-only").c_str(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(mount(nullptr, TempFile("read-only").c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+
+    const std::pair<std::string, const char*> kCases[] = {
+        {mounted, "Device or resource busy"},
+        {TempFile("read-only/new.log"), "Read-only file system"},
+    };
+    for (const auto& [log, reason] : kCases)
+    {
+        const TProgramRun run = RunProgram({"measure", "--save", configuration, "--log", log});
+        EXPECT_EQ(run.mExitCode, 2);
+        EXPECT_EQ(run.mErrors, "flexray-host: " + log + ": cannot be written: " + reason + "\n");
+        EXPECT_EQ(run.mOutput, "");
+        EXPECT_EQ(ReadFile(configuration), "old");
+    }
+    umount2(TempFile("read-only").c_str(), MNT_DETACH);
+    umount2(mounted.c_str(), MNT_DETACH);
+    EXPECT_EQ(ReadFile(mounted), "old");
+    ExpectNoTemporaryFile();
+}
+
+TEST_F(OutputFileTest, ASignalInTheCommitLeavesEveryOldOutputOrAfterTheLastRenameEveryNewOne)
+{
+    const std::string fpi = TempFile("a.fpi");
+    const std::string chi = TempFile("a.chi");
+    const std::string log = TempFile("L");
+    const std::string configuration = TempFile("C");
+    // The outputs in the order in which they are renamed.
+    const std::pair<Texts, Texts> kCases[] = {
+        {{"params", mScript, "--fpi", fpi, "--chi", chi}, {fpi, chi}},
+        {{"measure", "--cycles", "2", "--log", log, "--save", configuration}, {log, configuration}},
+        {{"measure", "--cycles", "2", "--log", log, "--save", configuration, "--file-version", "5.1"},
+         {log, TempFile("C_Fr51.ccp"), configuration}},
+    };
+    for (const auto& [arguments, outputs] : kCases)
+    {
+        for (int point = 1; point <= static_cast<int>(outputs.size()) + 1; ++point)
+        {
+            SCOPED_TRACE(testing::PrintToString(arguments) + " stopped at " + std::to_string(point));
+            for (const std::string& output : outputs)
+                WriteOutputFile(output, "old");
+            const TProgramRun run = RunProgram(arguments, {point, [](pid_t child) { kill(child, SIGTERM); }});
+            EXPECT_EQ(run.mSignal, SIGTERM);
+            const bool committed = point > static_cast<int>(outputs.size());
+            for (const std::string& output : outputs)
+                EXPECT_EQ(ReadFile(output) != "old", committed) << output;
+            ExpectNoTemporaryFile();
+        }
+    }
+}
+
+TEST_F(OutputFileTest, EachFolderThatTookANameIsFlushedAfterTheLastRename)
+{
+    std::filesystem::create_directory(TempFile("other"));
+    const std::string fpi = WriteTempFile("a.fpi", "old");
+    const std::string chi = TempFile("other/a.chi");
+    const std::string trace = TempFile("calls");
+    // LeakSanitizer, in a build that has it, cannot stop the threads of a traced program.
+    const TProgramRun run = RunProgramUnder({"strace", "-qq", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
+                                             "trace=rename,renameat,renameat2,openat,fsync", "-o", trace},
+                                            {"params", mScript, "--fpi", fpi, "--chi", chi});
+    ASSERT_EQ(run.mExitCode, 0) << run.mErrors;
+
+    const Texts calls = LinesOf(ReadFile(trace));
+    const auto renamed = [](const std::string& file)
+    {
+        return [=](const std::string& call)
+        { return call.starts_with("rename") && call.find('"' + file + '"') != std::string::npos; };
+    };
+    const auto last = std::find_if(calls.rbegin(), calls.rend(), renamed(chi)).base();
+    ASSERT_NE(last, calls.begin()) << "no rename onto " << chi;
+    EXPECT_NE(std::find_if(calls.begin(), last, renamed(fpi)), last) << "the script renamed before";
+    for (const std::string& file : {fpi, chi})
+    {
+        const std::string opening = "openat(AT_FDCWD, \"" + std::filesystem::path(file).parent_path().string() + "\", ";
+        const auto opened =
+            std::find_if(last, calls.end(), [&](const std::string& call)
+                         { return call.starts_with(opening) && call.find("O_DIRECTORY") != std::string::npos; });
+        ASSERT_NE(opened, calls.end()) << "the folder of " << file << " is not opened after the last rename";
+        const std::string descriptor = opened->substr(opened->rfind("= ") + 2);
+        EXPECT_NE(std::find(opened, calls.end(), "fsync(" + descriptor + ") = 0"), calls.end()) << file;
+    }
+}
+
+TEST_F(OutputFileTest, ARenameThatFailsPutsEveryEarlierOutputBack)
+{
+    const std::string fpi = TempFile("a.fpi");
+    const std::string log = TempFile("L");
+    const std::string configuration = TempFile("C");
+    const std::string sideFile = TempFile("C_Fr51.ccp");
+    const std::string ini = TempFile("ini/relamo.ini");
+    fs::create_directory(TempFile("ini"));
+    const std::string oldIni = "[FlexRay]\nHwType=05\n";
+
+    struct TCase
+    {
+        Texts mArguments;
+        /// Where the commit stops, and the output whose rename then fails.
+        int mPoint;
+        std::string mFailing;
+        /// Renamed before it: their old content comes back.
+        Texts mEarlier;
+        /// Renamed before it, with no file of that name before the run.
+        std::string mAdded;
+        bool mbIniFolder = false;
+    };
+    const TCase kCases[] = {
+        {{"params", mScript, "--fpi", fpi, "--chi", TempFile("a.chi")}, 2, TempFile("a.chi"), {fpi}, ""},
+        {{"measure", "--log", log, "--save", configuration, "--file-version", "5.1"}, 2, sideFile, {log}, ""},
+        {{"measure", "--log", log, "--save", configuration, "--file-version", "5.1"},
+         3,
+         configuration,
+         {log, sideFile},
+         ""},
+        {{"measure", "--log", TempFile("added"), "--save", configuration}, 2, configuration, {}, TempFile("added")},
+        // Saving writes the hardware type to the main ini file.
+        {{"measure", "--save", configuration}, 2, configuration, {}, "", true},
+    };
+    for (const TCase& test : kCases)
+    {
+        SCOPED_TRACE(testing::PrintToString(test.mArguments) + " stopped at " + std::to_string(test.mPoint));
+        for (const std::string& output : {fpi, log, configuration, sideFile})
+        {
+            fs::remove_all(output);
+            WriteOutputFile(output, "old");
+        }
+        fs::remove_all(TempFile("a.chi"));
+        WriteOutputFile(ini, oldIni);
+        if (test.mbIniFolder)
+            setenv("FLEXRAY_HOST_INI_DIR", TempFile("ini").c_str(), 1);
+        // The name has passed the check before the work; a folder that is not empty takes none.
+        const TProgramRun run = RunProgram(test.mArguments, {test.mPoint, [&](pid_t)
+                                                             {
+                                                                 fs::remove(test.mFailing);
+                                                                 fs::create_directories(test.mFailing + "/inside");
+                                                             }});
+        unsetenv("FLEXRAY_HOST_INI_DIR");
+        EXPECT_EQ(run.mExitCode, 2);
+        EXPECT_EQ(run.mErrors, "flexray-host: " + test.mFailing + ": cannot be written: Is a directory\n");
+        for (const std::string& earlier : test.mEarlier)
+            EXPECT_EQ(ReadFile(earlier), "old") << earlier;
+        EXPECT_EQ(ReadFile(ini), oldIni);
+        EXPECT_TRUE(test.mAdded.empty() || !fs::exists(test.mAdded)) << test.mAdded;
+        ExpectNoTemporaryFile();
+        fs::remove_all(TempFile("ini/inside"));
+    }
 }
 } // namespace
