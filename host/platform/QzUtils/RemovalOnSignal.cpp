@@ -1,10 +1,11 @@
 #include "QzUtils/RemovalOnSignal.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <csignal>
+#include <utility>
 
 namespace
 {
@@ -12,50 +13,136 @@ namespace
 constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGPIPE, SIGALRM,
                                   SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGXFSZ};
 
-std::array<std::atomic<const char*>, VRemovalOnSignal::kMaxFiles> sFiles{};
-
-void RemoveAndEnd(int number)
+sigset_t EndingSignals()
 {
-    for (const std::atomic<const char*>& file : sFiles)
-    {
-        if (const char* name = file)
-            unlink(name);
-    }
-    std::signal(number, SIG_DFL);
-    std::raise(number);
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int number : kEndingSignals)
+        sigaddset(&signals, number);
+    return signals;
 }
+
+/// Guards the list. Whoever changes it holds the ending signals off in its own thread, so the handler never waits for
+/// its own thread, only for another one's few steps.
+constinit std::atomic_flag sLocked;
+
+void Lock()
+{
+    while (sLocked.test_and_set(std::memory_order_acquire))
+    {
+    }
+}
+
+void Unlock()
+{
+    sLocked.clear(std::memory_order_release);
+}
+
+/// The list may be changed while it lives.
+class VChange
+{
+public:
+    VChange()
+    {
+        const sigset_t ending = EndingSignals();
+        pthread_sigmask(SIG_BLOCK, &ending, &mUsual);
+        Lock();
+    }
+    ~VChange()
+    {
+        Unlock();
+        pthread_sigmask(SIG_SETMASK, &mUsual, nullptr);
+    }
+    VChange(const VChange&) = delete;
+    VChange& operator=(const VChange&) = delete;
+
+private:
+    sigset_t mUsual;
+};
+
+void RemoveAndEnd(int number);
 
 bool CatchEndingSignals()
 {
+    struct sigaction caught = {};
+    caught.sa_handler = RemoveAndEnd;
+    // No other ending signal comes into the handler, which would wait for itself.
+    caught.sa_mask = EndingSignals();
+    caught.sa_flags = SA_RESTART;
     for (const int number : kEndingSignals)
     {
         // Only where the default is in effect: what the caller ignores, as nohup does, or handles itself stays so.
         struct sigaction current = {};
         if (sigaction(number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
             current.sa_handler == SIG_DFL)
-            std::signal(number, RemoveAndEnd);
+            sigaction(number, &caught, nullptr);
     }
     return true;
 }
-} // namespace
 
-VRemovalOnSignal::VRemovalOnSignal(std::string file) : mFile(std::move(file)), mSlot(sFiles.size())
+void CatchEndingSignalsOnce()
 {
     // Without a file the handler does what the default would, so it stays.
     [[maybe_unused]] static const bool caught = CatchEndingSignals();
-    for (size_t slot = 0; slot < sFiles.size(); ++slot)
+}
+} // namespace
+
+/// The files to remove, in a list of the objects that name them.
+struct TRemovals
+{
+    static void Add(VRemovalOnSignal& removal)
     {
-        const char* free = nullptr;
-        if (sFiles[slot].compare_exchange_strong(free, mFile.c_str()))
-        {
-            mSlot = slot;
-            return;
-        }
+        const VChange change;
+        removal.mNext = sFirst;
+        if (sFirst)
+            sFirst->mPrevious = &removal;
+        sFirst = &removal;
     }
+
+    static void Drop(VRemovalOnSignal& removal)
+    {
+        const VChange change;
+        if (removal.mPrevious)
+            removal.mPrevious->mNext = removal.mNext;
+        else
+            sFirst = removal.mNext;
+        if (removal.mNext)
+            removal.mNext->mPrevious = removal.mPrevious;
+    }
+
+    /// Keeps the list locked: the program ends.
+    static void RemoveAll()
+    {
+        Lock();
+        for (const VRemovalOnSignal* removal = sFirst; removal; removal = removal->mNext)
+            unlink(removal->mFile.c_str());
+    }
+
+    static constinit inline VRemovalOnSignal* sFirst = nullptr;
+};
+
+namespace
+{
+void RemoveAndEnd(int number)
+{
+    TRemovals::RemoveAll();
+    // The default ends the program at once, while the other ending signals are still held off.
+    std::signal(number, SIG_DFL);
+    sigset_t self;
+    sigemptyset(&self);
+    sigaddset(&self, number);
+    pthread_sigmask(SIG_UNBLOCK, &self, nullptr);
+    std::raise(number);
+}
+} // namespace
+
+VRemovalOnSignal::VRemovalOnSignal(std::string file) : mFile(std::move(file))
+{
+    CatchEndingSignalsOnce();
+    TRemovals::Add(*this);
 }
 
 VRemovalOnSignal::~VRemovalOnSignal()
 {
-    if (mSlot < sFiles.size())
-        sFiles[mSlot] = nullptr;
+    TRemovals::Drop(*this);
 }

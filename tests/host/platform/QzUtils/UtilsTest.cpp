@@ -13,6 +13,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 
 using UtilsTest = HostTest;
@@ -85,8 +86,11 @@ TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
         const auto interrupt = [&]
         {
             VFileReplacement replacement(file);
-            VFileReplacement another(TempFile("new"));
             replacement.Write("new");
+            // More than a fixed table of names would hold.
+            std::deque<VFileReplacement> others;
+            for (int count = 0; count < 40; ++count)
+                others.emplace_back(TempFile("new" + std::to_string(count)));
             std::raise(number);
         };
         EXPECT_EXIT(interrupt(), testing::KilledBySignal(number), "") << strsignal(number);
