@@ -107,6 +107,8 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutpu
     if (pipe2(ends, O_CLOEXEC) != 0)
         throw VFileError::CannotWrite("a pipe", errno);
     const auto [readEnd, writeEnd] = ends;
+    if (standardOutput == StandardOutput::kBrokenPipe)
+        close(readEnd);
     const std::string errors = WriteTempFile("program.err", "");
     posix_spawn_file_actions_t redirections;
     posix_spawn_file_actions_init(&redirections);
@@ -129,14 +131,18 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutpu
     close(writeEnd);
 
     std::string output;
-    char block[BUFSIZ];
-    for (ssize_t count = 0; (count = read(readEnd, block, sizeof block)) > 0;)
-        output.append(block, static_cast<size_t>(count));
-    close(readEnd);
+    if (standardOutput != StandardOutput::kBrokenPipe)
+    {
+        char block[BUFSIZ];
+        for (ssize_t count = 0; (count = read(readEnd, block, sizeof block)) > 0;)
+            output.append(block, static_cast<size_t>(count));
+        close(readEnd);
+    }
     if (error)
         throw VFileError::CannotRead(words[0], error);
 
     int status = 0;
     waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(output), ReadFile(errors)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(output), ReadFile(errors),
+            WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }

@@ -24,9 +24,12 @@ public:
 
     struct TProgramRun
     {
+        /// -1 when a signal ended it.
         int mExitCode;
         std::string mOutput;
         std::string mErrors;
+        /// The signal that ended it, or 0.
+        int mSignal;
     };
 
     HostTest();
@@ -52,6 +55,8 @@ public:
     {
         kPipe,
         kClosed,
+        /// A pipe whose reader is gone before the program starts, so that its first output ends it by a signal.
+        kBrokenPipe,
     };
 
     /// Runs flexray-host in a process of its own, with every signal at its default as a shell would start it.

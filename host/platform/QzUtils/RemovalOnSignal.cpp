@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -25,6 +27,12 @@ sigset_t EndingSignals()
 /// Guards the list. Whoever changes it holds the ending signals off in its own thread, so the handler never waits for
 /// its own thread, only for another one's few steps.
 constinit std::atomic_flag sLocked;
+
+/// The text is renewed more often than files are made, and holding the signals off would take two calls of the system
+/// each time. So a new text is published whole, and one that the handler may read is never freed: once the handler has
+/// begun, no text is.
+constinit std::atomic<std::string*> sText = nullptr;
+constinit std::atomic<bool> sbEnding = false;
 
 void Lock()
 {
@@ -60,6 +68,17 @@ private:
     sigset_t mUsual;
 };
 
+void WriteAll(int descriptor, std::string_view text)
+{
+    while (!text.empty())
+    {
+        const ssize_t count = write(descriptor, text.data(), text.size());
+        if (count < 0 && errno != EINTR)
+            return;
+        text.remove_prefix(count < 0 ? 0 : static_cast<size_t>(count));
+    }
+}
+
 void RemoveAndEnd(int number);
 
 bool CatchEndingSignals()
@@ -82,7 +101,7 @@ bool CatchEndingSignals()
 
 void CatchEndingSignalsOnce()
 {
-    // Without a file the handler does what the default would, so it stays.
+    // Without a file or a text the handler does what the default would, so it stays.
     [[maybe_unused]] static const bool caught = CatchEndingSignals();
 }
 } // namespace
@@ -126,6 +145,9 @@ namespace
 void RemoveAndEnd(int number)
 {
     TRemovals::RemoveAll();
+    sbEnding = true;
+    if (const std::string* const text = sText)
+        WriteAll(STDERR_FILENO, *text);
     // The default ends the program at once, while the other ending signals are still held off.
     std::signal(number, SIG_DFL);
     sigset_t self;
@@ -145,4 +167,13 @@ VRemovalOnSignal::VRemovalOnSignal(std::string file) : mFile(std::move(file))
 VRemovalOnSignal::~VRemovalOnSignal()
 {
     TRemovals::Drop(*this);
+}
+
+void SetTextOnEndingSignal(std::string text)
+{
+    if (!text.empty())
+        CatchEndingSignalsOnce();
+    std::string* const old = sText.exchange(text.empty() ? nullptr : new std::string(std::move(text)));
+    if (!sbEnding)
+        delete old;
 }

@@ -20,3 +20,7 @@ private:
     VRemovalOnSignal* mPrevious = nullptr;
     VRemovalOnSignal* mNext = nullptr;
 };
+
+/// What a signal that ends the program writes to the standard error stream after the removals, in place of the text
+/// set before. The first text that is not empty catches the signals as a `VRemovalOnSignal` does.
+void SetTextOnEndingSignal(std::string text);

@@ -59,22 +59,19 @@ TEST_F(UtilsTest, AFileIsReplacedOnlyByACompleteOne)
 TEST_F(UtilsTest, HeldAssertionsAreCountedAndGiveTheHandlerBack)
 {
     {
-        VHeldAssertions held;
+        const VHeldAssertions held("program: ");
         for (const int value : {1, 2, 1, 1})
             QZ_ASSERT(false, value == 1 ? "one" : "two");
-        const std::vector<VHeldAssertions::TReport> reports = held.Take();
-        ASSERT_EQ(reports.size(), 2u);
-        EXPECT_THAT(reports[0].mText, testing::MatchesRegex("Assertion failed: one, file UtilsTest.cpp, line [0-9]+ "));
-        EXPECT_EQ(reports[0].mCount, 3u);
-        EXPECT_EQ(reports[1].mText.substr(0, 22), "Assertion failed: two,");
-        EXPECT_EQ(reports[1].mCount, 1u);
-        EXPECT_TRUE(held.Take().empty());
+        EXPECT_THAT(held.GetLines(), testing::MatchesRegex("program: Assertion failed: one, file UtilsTest.cpp, line "
+                                                           "[0-9]+ \\(3 times\\)\n"
+                                                           "program: Assertion failed: two, file UtilsTest.cpp, line "
+                                                           "[0-9]+\n"));
     }
     QZ_ASSERT(false, "after");
     EXPECT_EQ(TakeAssertions(), Texts{"after"});
 }
 
-TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
+TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersionAndWritesTheHeldReports)
 {
     const std::string file = WriteTempFile("data", "old");
     for (const int number : {SIGHUP, SIGINT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGXCPU, SIGXFSZ})
@@ -85,6 +82,9 @@ TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
             continue;
         const auto interrupt = [&]
         {
+            const VHeldAssertions held("program: ");
+            for (int count = 0; count < 2; ++count)
+                QZ_ASSERT(false, "held");
             VFileReplacement replacement(file);
             replacement.Write("new");
             // More than a fixed table of names would hold.
@@ -93,7 +93,10 @@ TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
                 others.emplace_back(TempFile("new" + std::to_string(count)));
             std::raise(number);
         };
-        EXPECT_EXIT(interrupt(), testing::KilledBySignal(number), "") << strsignal(number);
+        EXPECT_EXIT(interrupt(), testing::KilledBySignal(number),
+                    testing::MatchesRegex("program: Assertion failed: held, file UtilsTest.cpp, line [0-9]+ "
+                                          "\\(2 times\\)\n"))
+            << strsignal(number);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TempFile("")), {}), 1);
     EXPECT_EQ(ReadFile(file), "old");
