@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <utility>
 
 HostTest::HostTest()
@@ -93,10 +95,53 @@ std::string HostTest::ReadFile(const std::string& file)
     return std::move(*content);
 }
 
+namespace
+{
+std::string HostProgram()
+{
+    return (VBasedFileManager::GetInstance().GetApplicationDir() / "../flexray-host").GetString();
+}
+} // namespace
+
 HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutput standardOutput)
 {
-    Texts words{(VBasedFileManager::GetInstance().GetApplicationDir() / "../flexray-host").GetString()};
+    Texts words{HostProgram()};
     words.insert(words.end(), arguments.begin(), arguments.end());
+    return Spawn(std::move(words), standardOutput);
+}
+
+std::optional<HostTest::TTracedRun> HostTest::TraceProgram(const Texts& arguments, const Texts& expressions)
+{
+    const std::string trace = WriteTempFile("program.trace", "");
+    // The leak check of a build with sanitizers cannot look at a traced process.
+    std::string sanitizer = "ASAN_OPTIONS=";
+    if (const char* const given = std::getenv("ASAN_OPTIONS"))
+        sanitizer.append(given).append(":");
+    sanitizer += "detect_leaks=0";
+    Texts words{"strace", "-f", "-qq", "-y", "-o", trace, "-e", "signal=none", "-E", sanitizer};
+    for (const std::string& expression : expressions)
+        words.insert(words.end(), {"-e", expression});
+    words.push_back(HostProgram());
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    TProgramRun run = Spawn(std::move(words), StandardOutput::kPipe);
+    const std::string text = ReadFile(trace);
+    if (text.empty() && run.mErrors.starts_with("strace: ") &&
+        run.mErrors.find("Operation not permitted") != std::string::npos)
+        return std::nullopt;
+
+    Texts lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+    {
+        // After the number of the process.
+        const size_t call = line.find_first_not_of(' ', line.find(' '));
+        lines.push_back(call == std::string::npos ? line : line.substr(call));
+    }
+    return TTracedRun{std::move(run), std::move(lines)};
+}
+
+HostTest::TProgramRun HostTest::Spawn(Texts words, StandardOutput standardOutput)
+{
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
@@ -125,7 +170,7 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutpu
     posix_spawnattr_setsigdefault(&attributes, &signals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int error = posix_spawn(&child, argv[0], &redirections, &attributes, argv.data(), environ);
+    const int error = posix_spawnp(&child, argv[0], &redirections, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&redirections);
     close(writeEnd);

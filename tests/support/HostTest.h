@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,20 @@ public:
     /// Runs flexray-host in a process of its own, with every signal at its default as a shell would start it.
     TProgramRun RunProgram(const Texts& arguments, StandardOutput output = StandardOutput::kPipe);
 
+    struct TTracedRun
+    {
+        TProgramRun mRun;
+        /// A line for each call, as strace shows it with the file of each descriptor: "fsync(3</a/b>) = 0".
+        Texts mCalls;
+    };
+
+    /// Runs flexray-host as `RunProgram` does under strace, with its expressions ("trace=openat,fchmod",
+    /// "inject=rename:signal=SIGTERM"). Nothing when this system lets no process trace another.
+    std::optional<TTracedRun> TraceProgram(const Texts& arguments, const Texts& expressions);
+
 private:
+    TProgramRun Spawn(Texts words, StandardOutput output);
+
     Texts mAssertions;
     std::vector<TOutputLine> mOutput;
     std::string mTempFolder;

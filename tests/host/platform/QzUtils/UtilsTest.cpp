@@ -149,19 +149,52 @@ TEST_F(UtilsTest, ANewVersionLeavesAFileThatHasItsTemporaryNameAlone)
 TEST_F(UtilsTest, AReplacedFileKeepsItsPermissionsAndANewOneHasTheUsualOnes)
 {
     namespace fs = std::filesystem;
-    const std::string file = WriteTempFile("data", "old");
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    const std::string added = TempFile("added");
-    const mode_t usual = umask(022);
-    EXPECT_TRUE(ReplaceFile(file, "new"));
-    EXPECT_TRUE(ReplaceFile(added, "new"));
-    umask(usual);
-
-    EXPECT_EQ(ReadFile(file), "new");
-    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    // 0666 without what the mask takes away: 0644.
-    EXPECT_EQ(fs::status(added).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    struct TCase
+    {
+        std::optional<fs::perms> mOld;
+        mode_t mMask;
+        fs::perms mNew;
+    };
+    constexpr fs::perms kOwner = fs::perms::owner_read | fs::perms::owner_write;
+    // A new file has 0666 without what the mask takes away. The old file's rights stay, also those that the mask
+    // would take away.
+    const TCase kCases[] = {
+        {kOwner, 022, kOwner},
+        {kOwner | fs::perms::group_read, 022, kOwner | fs::perms::group_read},
+        {kOwner | fs::perms::group_read | fs::perms::others_read, 077,
+         kOwner | fs::perms::group_read | fs::perms::others_read},
+        {std::nullopt, 022, kOwner | fs::perms::group_read | fs::perms::others_read},
+        {std::nullopt, 027, kOwner | fs::perms::group_read},
+    };
+    const auto temporaryRights = [&]
+    {
+        for (const fs::directory_entry& entry : fs::directory_iterator(TempFile("")))
+        {
+            if (entry.path().extension() == ".tmp")
+                return entry.status().permissions();
+        }
+        return fs::perms::unknown;
+    };
+    int count = 0;
+    for (const auto& [old, mask, rights] : kCases)
+    {
+        const std::string file = TempFile("data" + std::to_string(++count));
+        if (old)
+        {
+            WriteTempFile("data" + std::to_string(count), "old");
+            fs::permissions(file, *old);
+        }
+        const mode_t usual = umask(mask);
+        {
+            VFileReplacement replacement(file);
+            // Before the first byte, so that nobody else can open it and read on.
+            EXPECT_EQ(temporaryRights(), rights) << count;
+            EXPECT_TRUE(replacement.Write("new") && replacement.Commit()) << count;
+        }
+        umask(usual);
+        EXPECT_EQ(ReadFile(file), "new") << count;
+        EXPECT_EQ(fs::status(file).permissions(), rights) << count;
+    }
 }
 
 TEST_F(UtilsTest, DoublesBecomeIntegersWithoutUndefinedBehaviour)

@@ -1,0 +1,74 @@
+#include "support/HostTest.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+/// What the outputs of a run ask of the system, as strace shows it.
+class OutputCallsTest : public HostTest
+{
+protected:
+    const std::string mScript = ProjectFile("examples/cluster-10mbit.fpi");
+
+    std::optional<TTracedRun> Trace(const Texts& arguments, const std::string& calls)
+    {
+        std::optional<TTracedRun> traced = TraceProgram(arguments, {"trace=" + calls});
+        if (traced)
+        {
+            EXPECT_EQ(traced->mRun.mExitCode, 0) << traced->mRun.mErrors;
+        }
+        return traced;
+    }
+};
+
+TEST_F(OutputCallsTest, ANewVersionIsNeverOpenToMoreThanItsFinalRights)
+{
+    // An old file that only its owner may read, and a new file under the usual mask.
+    const std::string old = WriteTempFile("o.fpi", "old");
+    fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string added = TempFile("n.chi");
+    const mode_t usual = umask(022);
+    const std::optional<TTracedRun> traced =
+        Trace({"params", mScript, "--fpi", old, "--chi", added}, "openat,write,chmod,fchmod,fchmodat");
+    umask(usual);
+    if (!traced)
+        GTEST_SKIP() << "no process may trace another here";
+    EXPECT_EQ(fs::status(old).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(added).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+
+    // Each new version by its file: the rights that its descriptor was given, once it was.
+    std::map<std::string, std::string> rights;
+    for (const std::string& call : traced->mCalls)
+    {
+        std::smatch match;
+        if (std::regex_match(call, match,
+                             std::regex(R"re(openat\(.*, O_WRONLY\|O_CREAT\|O_EXCL\S*, (\d+)\) += \d+<(.*)>)re")))
+        {
+            EXPECT_EQ(match[1].str(), "0600") << call;
+            rights[match[2]];
+        }
+        else if (std::regex_match(call, match, std::regex(R"re(fchmod\(\d+<(.*)>, (\d+)\) += 0)re")))
+        {
+            EXPECT_TRUE(rights.contains(match[1])) << call;
+            rights[match[1]] = match[2];
+        }
+        else if (std::regex_match(call, match, std::regex(R"re(write\(\d+<(.*)>, .*)re")) && rights.contains(match[1]))
+            EXPECT_NE(rights[match[1]], "") << "written before its rights were set: " << call;
+        else
+            EXPECT_FALSE(call.starts_with("chmod(") || call.starts_with("fchmodat(")) << "rights set by name: " << call;
+    }
+    std::multiset<std::string> given;
+    for (const auto& [file, mode] : rights)
+        given.insert(mode);
+    EXPECT_EQ(given, (std::multiset<std::string>{"0600", "0644"}));
+}
+} // namespace
