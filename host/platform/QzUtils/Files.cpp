@@ -138,7 +138,12 @@ bool VFileReplacement::Write(std::string_view bytes)
 
 bool VFileReplacement::Finish()
 {
-    return !mError && (!mStream || Check(std::fclose(std::exchange(mStream, nullptr)) == 0));
+    if (mError || !mStream)
+        return !mError;
+    std::FILE* const stream = std::exchange(mStream, nullptr);
+    // On the disk before it takes the old file's name, or a power cut could leave that name to an empty file.
+    const bool flushed = Check(std::fflush(stream) == 0) && (mTemporary.empty() || Check(fsync(fileno(stream)) == 0));
+    return Check(std::fclose(stream) == 0) && flushed;
 }
 
 bool VFileReplacement::Commit()

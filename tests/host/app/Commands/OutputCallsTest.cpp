@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -28,6 +29,56 @@ protected:
         return traced;
     }
 };
+
+/// The host's ini files lie there while it lives.
+class VIniFolder
+{
+public:
+    explicit VIniFolder(const std::string& folder) { setenv("FLEXRAY_HOST_INI_DIR", folder.c_str(), 1); }
+    ~VIniFolder() { unsetenv("FLEXRAY_HOST_INI_DIR"); }
+    VIniFolder(const VIniFolder&) = delete;
+    VIniFolder& operator=(const VIniFolder&) = delete;
+};
+
+std::string NameOf(const std::string& path)
+{
+    return fs::path(path).filename().string();
+}
+
+TEST_F(OutputCallsTest, EveryOutputIsOnTheDiskBeforeItTakesItsName)
+{
+    fs::create_directory(TempFile("ini"));
+    const VIniFolder folder(TempFile("ini"));
+    const std::pair<Texts, std::set<std::string>> kCases[] = {
+        // Saving also writes the hardware type to the main ini file.
+        {{"measure", "--cycles", "5", "--quiet", "--log", TempFile("l.log"), "--save", TempFile("c.cfg"),
+          "--file-version", "5.1"},
+         {"l.log", "c.cfg", "c_Fr51.ccp", "relamo.ini"}},
+        {{"params", mScript, "--fpi", TempFile("o.fpi"), "--chi", TempFile("o.chi")}, {"o.fpi", "o.chi"}},
+    };
+    for (const auto& [arguments, outputs] : kCases)
+    {
+        SCOPED_TRACE(arguments.front());
+        const std::optional<TTracedRun> traced = Trace(arguments, "fsync,fdatasync,rename,renameat,renameat2");
+        if (!traced)
+            GTEST_SKIP() << "no process may trace another here";
+        std::set<std::string> flushed;
+        std::set<std::string> renamed;
+        for (const std::string& call : traced->mCalls)
+        {
+            std::smatch match;
+            if (std::regex_match(call, match, std::regex(R"re(f(data)?sync\(\d+<(.*)>\) += 0)re")))
+                flushed.insert(NameOf(match[2]));
+            else if (std::regex_match(call, match,
+                                      std::regex(R"re(rename\w*\([^"]*"([^"]*)"[^"]*"([^"]*)".*\) += 0)re")))
+            {
+                EXPECT_TRUE(flushed.contains(NameOf(match[1]))) << "renamed before it was flushed: " << call;
+                renamed.insert(NameOf(match[2]));
+            }
+        }
+        EXPECT_EQ(renamed, outputs);
+    }
+}
 
 TEST_F(OutputCallsTest, ANewVersionIsNeverOpenToMoreThanItsFinalRights)
 {
