@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -77,6 +78,30 @@ TEST_F(OutputCallsTest, EveryOutputIsOnTheDiskBeforeItTakesItsName)
             }
         }
         EXPECT_EQ(renamed, outputs);
+    }
+}
+
+TEST_F(OutputCallsTest, ASignalLeavesNoNewVersionHoweverManyThereAre)
+{
+    // Saving writes the main ini file once for each of 32 channels, and all new versions take their names at the end.
+    // The signal comes when the 20th of them is given its rights.
+    std::string channels;
+    for (int channel = 1; channel <= 32; ++channel)
+        channels += channel == 1 ? "{}" : ", {}";
+    const std::string setup = WriteTempFile("channels.json", R"({"channels": [)" + channels + "]}");
+    fs::create_directory(TempFile("ini"));
+    const VIniFolder folder(TempFile("ini"));
+    const std::optional<TTracedRun> traced =
+        TraceProgram({"measure", setup, "--cycles", "0", "--quiet", "--save", TempFile("c.cfg")},
+                     {"trace=fchmod", "inject=fchmod:signal=SIGTERM:when=20"});
+    if (!traced)
+        GTEST_SKIP() << "no process may trace another here";
+    EXPECT_EQ(traced->mRun.mSignal, SIGTERM);
+    EXPECT_EQ(traced->mCalls.size(), 20u);
+    for (const std::string& place : {TempFile(""), TempFile("ini")})
+    {
+        for (const fs::directory_entry& entry : fs::directory_iterator(place))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     }
 }
 
