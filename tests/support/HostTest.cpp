@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -94,27 +96,67 @@ std::string HostTest::ReadFile(const std::string& file)
     return std::move(*content);
 }
 
+namespace
+{
+std::string HostProgram()
+{
+    return (VBasedFileManager::GetInstance().GetApplicationDir() / "../flexray-host").GetString();
+}
+
+/// The words that start flexray-host with the arguments, behind those of a launcher.
+Texts HostCommand(Texts launcher, const Texts& arguments)
+{
+    launcher.push_back(HostProgram());
+    launcher.insert(launcher.end(), arguments.begin(), arguments.end());
+    return launcher;
+}
+} // namespace
+
 HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutput output)
 {
-    return RunProgram(arguments, output, nullptr);
+    return Spawn(HostCommand({}, arguments), output, nullptr);
 }
 
 HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, const TPause& pause)
 {
-    return RunProgram(arguments, StandardOutput::kPipe, &pause);
+    return Spawn(HostCommand({}, arguments), StandardOutput::kPipe, &pause);
 }
 
 HostTest::TProgramRun HostTest::RunProgramUnder(const Texts& launcher, const Texts& arguments)
 {
-    return RunProgram(arguments, StandardOutput::kPipe, nullptr, launcher);
+    return Spawn(HostCommand(launcher, arguments), StandardOutput::kPipe, nullptr);
 }
 
-HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutput standardOutput, const TPause* pause,
-                                           const Texts& launcher)
+std::optional<HostTest::TTracedRun> HostTest::TraceProgram(const Texts& arguments, const Texts& expressions)
 {
-    Texts words = launcher;
-    words.push_back((VBasedFileManager::GetInstance().GetApplicationDir() / "../flexray-host").GetString());
-    words.insert(words.end(), arguments.begin(), arguments.end());
+    const std::string trace = WriteTempFile("program.trace", "");
+    // The leak check of a build with sanitizers cannot look at a traced process.
+    std::string sanitizer = "ASAN_OPTIONS=";
+    if (const char* const given = std::getenv("ASAN_OPTIONS"))
+        sanitizer.append(given).append(":");
+    sanitizer += "detect_leaks=0";
+    Texts launcher{"strace", "-f", "-qq", "-y", "-o", trace, "-e", "signal=none", "-E", sanitizer};
+    for (const std::string& expression : expressions)
+        launcher.insert(launcher.end(), {"-e", expression});
+    TProgramRun run = RunProgramUnder(launcher, arguments);
+    const std::string text = ReadFile(trace);
+    if (text.empty() && run.mErrors.starts_with("strace: ") &&
+        run.mErrors.find("Operation not permitted") != std::string::npos)
+        return std::nullopt;
+
+    Texts lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+    {
+        // After the number of the process.
+        const size_t call = line.find_first_not_of(' ', line.find(' '));
+        lines.push_back(call == std::string::npos ? line : line.substr(call));
+    }
+    return TTracedRun{std::move(run), std::move(lines)};
+}
+
+HostTest::TProgramRun HostTest::Spawn(Texts words, StandardOutput standardOutput, const TPause* pause)
+{
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
@@ -130,6 +172,8 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutpu
     if (pipe2(ends, O_CLOEXEC) != 0)
         throw VFileError::CannotWrite("a pipe", errno);
     const auto [readEnd, writeEnd] = ends;
+    if (standardOutput == StandardOutput::kBrokenPipe)
+        close(readEnd);
     const std::string errors = WriteTempFile("program.err", "");
     posix_spawn_file_actions_t redirections;
     posix_spawn_file_actions_init(&redirections);
@@ -153,13 +197,18 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutpu
 
     // The output is read aside, so that a program that stops at the pause does not keep the test waiting for it.
     std::string output;
-    std::thread reader(
-        [&]
-        {
-            char block[BUFSIZ];
-            for (ssize_t count = 0; (count = read(readEnd, block, sizeof block)) > 0;)
-                output.append(block, static_cast<size_t>(count));
-        });
+    std::thread reader;
+    if (standardOutput != StandardOutput::kBrokenPipe)
+    {
+        reader = std::thread(
+            [&]
+            {
+                char block[BUFSIZ];
+                for (ssize_t count = 0; (count = read(readEnd, block, sizeof block)) > 0;)
+                    output.append(block, static_cast<size_t>(count));
+                close(readEnd);
+            });
+    }
     int status = 0;
     while (!error && waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status))
     {
@@ -167,8 +216,8 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, StandardOutpu
             pause->mAction(child);
         kill(child, SIGCONT);
     }
-    reader.join();
-    close(readEnd);
+    if (reader.joinable())
+        reader.join();
     if (error)
         throw VFileError::CannotRead(words[0], error);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(output), ReadFile(errors),

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     {
         kPipe,
         kClosed,
+        /// A pipe whose reader is gone before the program starts, so that its first output ends it by a signal.
+        kBrokenPipe,
     };
 
     /// Runs flexray-host in a process of its own, with every signal at its default as a shell would start it.
@@ -75,9 +78,19 @@ public:
     /// The same, started by another program that is given the host's command line, as strace or setpriv are.
     TProgramRun RunProgramUnder(const Texts& launcher, const Texts& arguments);
 
+    struct TTracedRun
+    {
+        TProgramRun mRun;
+        /// A line for each call, as strace shows it with the file of each descriptor: "fsync(3</a/b>) = 0".
+        Texts mCalls;
+    };
+
+    /// Runs flexray-host as `RunProgram` does under strace, with its expressions ("trace=openat,fchmod",
+    /// "inject=rename:signal=SIGTERM"). Nothing when this system lets no process trace another.
+    std::optional<TTracedRun> TraceProgram(const Texts& arguments, const Texts& expressions);
+
 private:
-    TProgramRun RunProgram(const Texts& arguments, StandardOutput output, const TPause* pause,
-                           const Texts& launcher = {});
+    TProgramRun Spawn(Texts words, StandardOutput output, const TPause* pause);
 
     Texts mAssertions;
     std::vector<TOutputLine> mOutput;

@@ -150,15 +150,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     AddParams(program, action);
 
     // The module's reports come after the program's own message, so that a failure is told by the first line.
-    VHeldAssertions moduleReports;
+    const VHeldAssertions moduleReports(std::string(kProgramName) + ": reported by the module: ");
     const int result = Run(program, action, arguments, out, errors);
-    for (const VHeldAssertions::TReport& report : moduleReports.Take())
-    {
-        const std::string_view text = report.mText;
-        errors << kProgramName << ": reported by the module: " << text.substr(0, text.find_last_not_of(' ') + 1);
-        if (report.mCount > 1)
-            errors << " (" << report.mCount << " times)";
-        errors << '\n';
-    }
+    errors << moduleReports.GetLines();
     return result;
 }

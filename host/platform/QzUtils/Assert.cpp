@@ -2,9 +2,11 @@
 
 #include "QzUtils/Format.h"
 #include "QzUtils/Immortal.h"
+#include "QzUtils/RemovalOnSignal.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -34,7 +36,7 @@ AssertionHandler SetAssertionHandler(AssertionHandler handler)
     return std::exchange(Immortal<TAssertions>().mHandler, std::move(handler));
 }
 
-VHeldAssertions::VHeldAssertions()
+VHeldAssertions::VHeldAssertions(std::string linePrefix) : mLinePrefix(std::move(linePrefix))
 {
     mPrevious = SetAssertionHandler([this](const std::string&, const std::string& report) { Hold(report); });
 }
@@ -42,12 +44,14 @@ VHeldAssertions::VHeldAssertions()
 VHeldAssertions::~VHeldAssertions()
 {
     SetAssertionHandler(std::move(mPrevious));
+    const std::lock_guard lock(mMutex);
+    SetTextOnEndingSignal({});
 }
 
-std::vector<VHeldAssertions::TReport> VHeldAssertions::Take()
+std::string VHeldAssertions::GetLines() const
 {
     const std::lock_guard lock(mMutex);
-    return std::exchange(mReports, {});
+    return mLines;
 }
 
 void VHeldAssertions::Hold(const std::string& report)
@@ -59,4 +63,16 @@ void VHeldAssertions::Hold(const std::string& report)
         mReports.push_back({text, 1});
     else
         ++held->mCount;
+
+    // Written anew each time, so that the handler of a signal has only to write it.
+    mLines.clear();
+    for (const TReport& shown : mReports)
+    {
+        const std::string_view line = shown.mText;
+        mLines.append(mLinePrefix).append(line.substr(0, line.find_last_not_of(' ') + 1));
+        if (shown.mCount > 1)
+            mLines.append(" (").append(std::to_string(shown.mCount)).append(" times)");
+        mLines += '\n';
+    }
+    SetTextOnEndingSignal(mLines);
 }

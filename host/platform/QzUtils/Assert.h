@@ -17,10 +17,22 @@ using AssertionHandler = std::function<void(const std::string& expression, const
 /// With an empty handler, reports go to the standard error stream. Returns the handler that was set before.
 AssertionHandler SetAssertionHandler(AssertionHandler handler);
 
-/// Holds the reports while it lives, in place of the handler that was set, and gives that back at its end.
+/// Holds the reports while it lives, in place of the handler that was set, and gives that back at its end. A signal
+/// that ends the program meanwhile writes them to the standard error stream as `GetLines` gives them.
 class VHeldAssertions
 {
 public:
+    /// `linePrefix` begins each line.
+    explicit VHeldAssertions(std::string linePrefix);
+    ~VHeldAssertions();
+    VHeldAssertions(const VHeldAssertions&) = delete;
+    VHeldAssertions& operator=(const VHeldAssertions&) = delete;
+
+    /// A line for each report as the standard error stream would show it, in the order in which they first came. One
+    /// that comes again is only counted, " (3 times)", so that a long run does not pile them up.
+    std::string GetLines() const;
+
+private:
     /// A report as the standard error stream would show it, and how often it came.
     struct TReport
     {
@@ -28,19 +40,11 @@ public:
         uint64_t mCount;
     };
 
-    VHeldAssertions();
-    ~VHeldAssertions();
-    VHeldAssertions(const VHeldAssertions&) = delete;
-    VHeldAssertions& operator=(const VHeldAssertions&) = delete;
-
-    /// In the order in which they first came. One that comes again is only counted, so that a long run does not pile
-    /// them up.
-    std::vector<TReport> Take();
-
-private:
     void Hold(const std::string& report);
 
+    std::string mLinePrefix;
     AssertionHandler mPrevious;
-    std::mutex mMutex;
+    mutable std::mutex mMutex;
     std::vector<TReport> mReports;
+    std::string mLines;
 };

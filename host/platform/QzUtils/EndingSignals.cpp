@@ -1,11 +1,17 @@
 #include "QzUtils/EndingSignals.h"
 
-VHeldEndingSignals::VHeldEndingSignals()
+sigset_t EndingSignalSet()
 {
     sigset_t ending;
     sigemptyset(&ending);
     for (const int number : kEndingSignals)
         sigaddset(&ending, number);
+    return ending;
+}
+
+VHeldEndingSignals::VHeldEndingSignals()
+{
+    const sigset_t ending = EndingSignalSet();
     pthread_sigmask(SIG_BLOCK, &ending, &mUsualMask);
 }
 

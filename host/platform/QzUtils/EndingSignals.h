@@ -6,6 +6,9 @@
 inline constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGPIPE, SIGALRM,
                                          SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGXFSZ};
 
+/// The same as a set, for masks.
+sigset_t EndingSignalSet();
+
 /// While it lives, the ending signals wait in this thread; they arrive when it ends. For steps that must not be cut
 /// in two.
 class VHeldEndingSignals

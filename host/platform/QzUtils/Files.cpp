@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <utility>
 
@@ -27,6 +28,27 @@ std::string TemporaryName(const std::string& target)
     static unsigned sCount = 0;
     const std::string name = '.' + std::to_string(getpid()) + '.' + std::to_string(++sCount) + ".tmp";
     return (fs::path(target).parent_path() / name).string();
+}
+
+/// The mask of new files as the library found it while it loaded, before there was a thread that it could affect.
+const mode_t kMaskAtStart = []
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}();
+
+/// The mask of new files as `open` applies it now. Setting it is the only call that reads it, which would change it for
+/// every thread meanwhile, so it is read where the system shows it.
+mode_t CurrentMask()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+    {
+        if (line.starts_with("Umask:"))
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    }
+    return kMaskAtStart;
 }
 
 /// The file that replacing `file` writes: the file itself, or a name in a folder.
@@ -198,7 +220,7 @@ VFileReplacement::VFileReplacement(const NPathUtils::VPath& file) : mTarget(file
     do
     {
         mTemporary = TemporaryName(mTarget);
-        descriptor = open(mTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        descriptor = open(mTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     } while (descriptor < 0 && errno == EEXIST);
     const bool created = Check(descriptor >= 0);
     if (created)
@@ -208,11 +230,12 @@ VFileReplacement::VFileReplacement(const NPathUtils::VPath& file) : mTarget(file
     pthread_sigmask(SIG_SETMASK, &usual, nullptr);
     if (!created)
         return;
+    // Nobody else may read it before it has the rights of the old file, or the usual ones of a new file. They are set
+    // through the descriptor, as the name may lead elsewhere by now. Where the file system has no rights, it stays so.
+    fchmod(descriptor, fs::exists(old) ? static_cast<mode_t>(old.permissions()) : 0666 & ~CurrentMask());
     mStream = fdopen(descriptor, "wb");
     if (!Check(mStream))
         close(descriptor);
-    else if (fs::exists(old))
-        fs::permissions(mTemporary, old.permissions(), ignored);
 }
 
 VFileReplacement::~VFileReplacement()
@@ -232,7 +255,12 @@ bool VFileReplacement::Write(std::string_view bytes)
 
 bool VFileReplacement::Finish()
 {
-    return !mError && (!mStream || Check(std::fclose(std::exchange(mStream, nullptr)) == 0));
+    if (mError || !mStream)
+        return !mError;
+    std::FILE* const stream = std::exchange(mStream, nullptr);
+    // On the disk before it takes the old file's name, or a power cut could leave that name to an empty file.
+    const bool flushed = Check(std::fflush(stream) == 0) && (mTemporary.empty() || Check(fsync(fileno(stream)) == 0));
+    return Check(std::fclose(stream) == 0) && flushed;
 }
 
 bool VFileReplacement::Commit()

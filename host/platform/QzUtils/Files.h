@@ -28,7 +28,7 @@ public:
 
     /// False from the first failure on. Not after `Finish`.
     bool Write(std::string_view bytes);
-    /// Closes the new version, so that every failure to write it is known; the old file is still there.
+    /// Puts the new version on the disk and closes it, so that every failure to write it is known; the old file stays.
     bool Finish();
     /// Finishes the new version and puts it in place of the old one, as a group of one would.
     bool Commit();

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 using testing::Each;
@@ -159,8 +160,9 @@ TEST_F(ConfigurationFileTest, TheModulesReportsFollowTheMessageAndAreMarked)
 {
     const std::string kReport = "flexray-host: reported by the module: Assertion failed: ";
     const std::string setup = WriteTempFile("bench.json", kBench);
-    const auto run = [&](const std::string& load, const std::string& save)
-    { return RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--load", load, "--save", save}); };
+    const auto run =
+        [&](const std::string& load, const std::string& save, StandardOutput output = StandardOutput::kPipe)
+    { return RunProgram({"measure", setup, "--cycles", "1", "--quiet", "--load", load, "--save", save}, output); };
 
     // A chip configuration of the 7.1 format without a layout number.
     const std::string file = TempFile("7.1.cfg");
@@ -186,6 +188,10 @@ TEST_F(ConfigurationFileTest, TheModulesReportsFollowTheMessageAndAreMarked)
     const TProgramRun cut = run(old, TempFile("cut.cfg"));
     EXPECT_EQ(cut.mExitCode, 0);
     EXPECT_THAT(LinesOf(cut.mErrors), AllOf(Not(IsEmpty()), Each(StartsWith(kReport))));
+    // A run that its first output ends, by the signal of a closed pipe, writes them the same.
+    const TProgramRun ended = run(old, TempFile("ended.cfg"), StandardOutput::kBrokenPipe);
+    EXPECT_EQ(ended.mSignal, SIGPIPE);
+    EXPECT_EQ(ended.mErrors, cut.mErrors);
     std::filesystem::remove(TempFile("5.1_Fr51.ccp"));
     EXPECT_EQ(run(old, TempFile("none.cfg")).mErrors, "");
     EXPECT_TRUE(ReadFile(TempFile("cut.cfg")) == ReadFile(TempFile("none.cfg")));

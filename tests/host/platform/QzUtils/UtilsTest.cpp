@@ -13,6 +13,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 
 using UtilsTest = HostTest;
@@ -58,22 +59,19 @@ TEST_F(UtilsTest, AFileIsReplacedOnlyByACompleteOne)
 TEST_F(UtilsTest, HeldAssertionsAreCountedAndGiveTheHandlerBack)
 {
     {
-        VHeldAssertions held;
+        const VHeldAssertions held("program: ");
         for (const int value : {1, 2, 1, 1})
             QZ_ASSERT(false, value == 1 ? "one" : "two");
-        const std::vector<VHeldAssertions::TReport> reports = held.Take();
-        ASSERT_EQ(reports.size(), 2u);
-        EXPECT_THAT(reports[0].mText, testing::MatchesRegex("Assertion failed: one, file UtilsTest.cpp, line [0-9]+ "));
-        EXPECT_EQ(reports[0].mCount, 3u);
-        EXPECT_EQ(reports[1].mText.substr(0, 22), "Assertion failed: two,");
-        EXPECT_EQ(reports[1].mCount, 1u);
-        EXPECT_TRUE(held.Take().empty());
+        EXPECT_THAT(held.GetLines(), testing::MatchesRegex("program: Assertion failed: one, file UtilsTest.cpp, line "
+                                                           "[0-9]+ \\(3 times\\)\n"
+                                                           "program: Assertion failed: two, file UtilsTest.cpp, line "
+                                                           "[0-9]+\n"));
     }
     QZ_ASSERT(false, "after");
     EXPECT_EQ(TakeAssertions(), Texts{"after"});
 }
 
-TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
+TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersionAndWritesTheHeldReports)
 {
     const std::string file = WriteTempFile("data", "old");
     for (const int number : {SIGHUP, SIGINT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGXCPU, SIGXFSZ})
@@ -84,12 +82,21 @@ TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersion)
             continue;
         const auto interrupt = [&]
         {
+            const VHeldAssertions held("program: ");
+            for (int count = 0; count < 2; ++count)
+                QZ_ASSERT(false, "held");
             VFileReplacement replacement(file);
-            VFileReplacement another(TempFile("new"));
             replacement.Write("new");
+            // More than a fixed table of names would hold.
+            std::deque<VFileReplacement> others;
+            for (int count = 0; count < 40; ++count)
+                others.emplace_back(TempFile("new" + std::to_string(count)));
             std::raise(number);
         };
-        EXPECT_EXIT(interrupt(), testing::KilledBySignal(number), "") << strsignal(number);
+        EXPECT_EXIT(interrupt(), testing::KilledBySignal(number),
+                    testing::MatchesRegex("program: Assertion failed: held, file UtilsTest.cpp, line [0-9]+ "
+                                          "\\(2 times\\)\n"))
+            << strsignal(number);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TempFile("")), {}), 1);
     EXPECT_EQ(ReadFile(file), "old");
@@ -142,19 +149,52 @@ TEST_F(UtilsTest, ANewVersionLeavesAFileThatHasItsTemporaryNameAlone)
 TEST_F(UtilsTest, AReplacedFileKeepsItsPermissionsAndANewOneHasTheUsualOnes)
 {
     namespace fs = std::filesystem;
-    const std::string file = WriteTempFile("data", "old");
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    const std::string added = TempFile("added");
-    const mode_t usual = umask(022);
-    EXPECT_TRUE(ReplaceFile(file, "new"));
-    EXPECT_TRUE(ReplaceFile(added, "new"));
-    umask(usual);
-
-    EXPECT_EQ(ReadFile(file), "new");
-    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    // 0666 without what the mask takes away: 0644.
-    EXPECT_EQ(fs::status(added).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    struct TCase
+    {
+        std::optional<fs::perms> mOld;
+        mode_t mMask;
+        fs::perms mNew;
+    };
+    constexpr fs::perms kOwner = fs::perms::owner_read | fs::perms::owner_write;
+    // A new file has 0666 without what the mask takes away. The old file's rights stay, also those that the mask
+    // would take away.
+    const TCase kCases[] = {
+        {kOwner, 022, kOwner},
+        {kOwner | fs::perms::group_read, 022, kOwner | fs::perms::group_read},
+        {kOwner | fs::perms::group_read | fs::perms::others_read, 077,
+         kOwner | fs::perms::group_read | fs::perms::others_read},
+        {std::nullopt, 022, kOwner | fs::perms::group_read | fs::perms::others_read},
+        {std::nullopt, 027, kOwner | fs::perms::group_read},
+    };
+    const auto temporaryRights = [&]
+    {
+        for (const fs::directory_entry& entry : fs::directory_iterator(TempFile("")))
+        {
+            if (entry.path().extension() == ".tmp")
+                return entry.status().permissions();
+        }
+        return fs::perms::unknown;
+    };
+    int count = 0;
+    for (const auto& [old, mask, rights] : kCases)
+    {
+        const std::string file = TempFile("data" + std::to_string(++count));
+        if (old)
+        {
+            WriteTempFile("data" + std::to_string(count), "old");
+            fs::permissions(file, *old);
+        }
+        const mode_t usual = umask(mask);
+        {
+            VFileReplacement replacement(file);
+            // Before the first byte, so that nobody else can open it and read on.
+            EXPECT_EQ(temporaryRights(), rights) << count;
+            EXPECT_TRUE(replacement.Write("new") && replacement.Commit()) << count;
+        }
+        umask(usual);
+        EXPECT_EQ(ReadFile(file), "new") << count;
+        EXPECT_EQ(fs::status(file).permissions(), rights) << count;
+    }
 }
 
 TEST_F(UtilsTest, DoublesBecomeIntegersWithoutUndefinedBehaviour)
