@@ -254,14 +254,13 @@ TEST_F(OutputFileTest, EachFolderThatTookANameIsFlushedAfterTheLastRename)
     std::filesystem::create_directory(TempFile("other"));
     const std::string fpi = WriteTempFile("a.fpi", "old");
     const std::string chi = TempFile("other/a.chi");
-    const std::string trace = TempFile("calls");
-    // LeakSanitizer, in a build that has it, cannot stop the threads of a traced program.
-    const TProgramRun run = RunProgramUnder({"strace", "-qq", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e",
-                                             "trace=rename,renameat,renameat2,openat,fsync", "-o", trace},
-                                            {"params", mScript, "--fpi", fpi, "--chi", chi});
-    ASSERT_EQ(run.mExitCode, 0) << run.mErrors;
+    const std::optional<TTracedRun> traced =
+        TraceProgram({"params", mScript, "--fpi", fpi, "--chi", chi}, {"trace=rename,renameat,renameat2,openat,fsync"});
+    if (!traced)
+        GTEST_SKIP() << "no process may trace another here";
+    ASSERT_EQ(traced->mRun.mExitCode, 0) << traced->mRun.mErrors;
 
-    const Texts calls = LinesOf(ReadFile(trace));
+    const Texts& calls = traced->mCalls;
     const auto renamed = [](const std::string& file)
     {
         return [=](const std::string& call)
@@ -272,13 +271,19 @@ TEST_F(OutputFileTest, EachFolderThatTookANameIsFlushedAfterTheLastRename)
     EXPECT_NE(std::find_if(calls.begin(), last, renamed(fpi)), last) << "the script renamed before";
     for (const std::string& file : {fpi, chi})
     {
-        const std::string opening = "openat(AT_FDCWD, \"" + std::filesystem::path(file).parent_path().string() + "\", ";
-        const auto opened =
-            std::find_if(last, calls.end(), [&](const std::string& call)
-                         { return call.starts_with(opening) && call.find("O_DIRECTORY") != std::string::npos; });
+        const std::string folder = '"' + std::filesystem::path(file).parent_path().string() + "\", ";
+        const auto opened = std::find_if(last, calls.end(),
+                                         [&](const std::string& call)
+                                         {
+                                             return call.starts_with("openat(") &&
+                                                    call.find(folder) != std::string::npos &&
+                                                    call.find("O_DIRECTORY") != std::string::npos;
+                                         });
         ASSERT_NE(opened, calls.end()) << "the folder of " << file << " is not opened after the last rename";
         const std::string descriptor = opened->substr(opened->rfind("= ") + 2);
-        EXPECT_NE(std::find(opened, calls.end(), "fsync(" + descriptor + ") = 0"), calls.end()) << file;
+        const auto flushed = [&](const std::string& call)
+        { return call.starts_with("fsync(" + descriptor + ')') && call.ends_with("= 0"); };
+        EXPECT_NE(std::find_if(opened, calls.end(), flushed), calls.end()) << file;
     }
 }
 
