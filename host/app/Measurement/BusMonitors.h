@@ -36,11 +36,9 @@ private:
     };
 
     void DoInitMeasurement() override;
-    // Out of line, so that the PDUs whose sender the statistics know already, which are most events, need no
-    // registers saved.
-    [[gnu::noinline]] void DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& frame);
-    [[gnu::noinline]] void DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu);
-    [[gnu::noinline]] void DispatchOther(VGeneralEvent* event);
+    void DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& frame);
+    void DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu);
+    void DispatchOther(VGeneralEvent* event);
     void CountInClusterMonitor(VGeneralEvent* event);
 
     NFLEXRAY::NStatisticsMonitor::VFlexRayStatisticsManager& mStatistics;
