@@ -31,12 +31,10 @@ public:
 
 private:
     void DoInitMeasurement() override;
-    // Out of line, so that the PDUs whose sender the statistics know already, which are most events, need no
-    // registers saved.
-    [[gnu::noinline]] void DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& frame);
-    [[gnu::noinline]] void DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu,
-                                                     NFLEXRAY::NStatisticsMonitor::VUncountedPdu uncounted);
-    [[gnu::noinline]] void DispatchOther(VGeneralEvent* event);
+    void DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& frame);
+    void DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu,
+                                   NFLEXRAY::NStatisticsMonitor::VUncountedPdu uncounted);
+    void DispatchOther(VGeneralEvent* event);
     void CountInClusterMonitor(VGeneralEvent* event);
 
     NFLEXRAY::NStatisticsMonitor::VFlexRayStatisticsManager& mStatistics;

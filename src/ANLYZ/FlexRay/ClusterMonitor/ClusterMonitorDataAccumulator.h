@@ -125,21 +125,19 @@ private:
     void ReadChannelTiming();
     uint32_t BuildFromDatabase();
     void CountCycleStart(uint32_t cycle);
-    // The way of a frame is inline in `CountEvent`, so that it saves registers once.
-    [[gnu::always_inline]] void CountFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
+    void CountFrame(const VGeneralEvent& event, const VIFrReceiveMsg& frame);
     void CountCyclesUpTo(uint32_t cycle, int64_t timeNS);
     /// The place of the key's counters; zero counters are made for a new key.
     uint32_t EnterRecord(FlexRaySlotKey key);
     /// The place in `mRecentRecords` of a frame with that identifier from the database cache; `side` is A or B.
     static size_t GetSlotSide(uint32_t packedId, uint32_t side);
     ClusterMonitorSlotCounters& GetCounters(uint32_t packedId, uint32_t side);
-    /// For a frame that is not its slot's recent record: makes it that. Out of line, so that the frames that find their
-    /// counters as the recent record need no registers saved for this.
-    [[gnu::noinline]] ClusterMonitorSlotCounters& EnterRecentRecord(uint32_t packedId, uint32_t side);
+    /// For a frame that is not its slot's recent record: makes it that.
+    ClusterMonitorSlotCounters& EnterRecentRecord(uint32_t packedId, uint32_t side);
     /// For a frame on no side. Its record has no place among the recent ones: these are told apart by the identifier
     /// alone, so that the record of side A would be found in its stead.
-    [[gnu::noinline]] ClusterMonitorSlotCounters& GetCountersWithoutSide(uint32_t packedId);
-    [[gnu::always_inline]] void CountInRecords(const VIFrReceiveMsg& frame, int64_t timeNS);
+    ClusterMonitorSlotCounters& GetCountersWithoutSide(uint32_t packedId);
+    void CountInRecords(const VIFrReceiveMsg& frame, int64_t timeNS);
     void CountInTotals(const VIFrReceiveMsg& frame, int64_t timeNS);
     void CloseRateInterval(int64_t time);
     void CloseWindow();

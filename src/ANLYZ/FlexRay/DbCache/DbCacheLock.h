@@ -66,8 +66,8 @@ public:
     [[nodiscard]] VGuard HoldShared() const { return {*this, Access::kShared}; }
     [[nodiscard]] VGuard HoldUpgradable() const { return {*this, Access::kUpgradable}; }
 
-    /// What `read` gives under a shared hold. For lookups that run for every frame: while the lock is off, they need
-    /// neither a call nor registers saved for one. `read` should capture by value, or its arguments go to memory.
+    /// What `read` gives under a shared hold. For lookups that run for every frame: while the lock is off, they take
+    /// no hold.
     template <class TRead>
     auto ReadShared(TRead read) const
     {
@@ -78,7 +78,7 @@ public:
 
 private:
     template <class TRead>
-    [[gnu::noinline]] auto ReadHoldingShared(TRead read) const
+    auto ReadHoldingShared(TRead read) const
     {
         const auto guard = HoldShared();
         return read();

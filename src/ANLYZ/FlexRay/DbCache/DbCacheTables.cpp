@@ -50,20 +50,6 @@ void NumberPdus(std::span<TDbCachePduRef> pdus, std::vector<uint16_t>& scratchId
         pdu.mPosition = std::lower_bound(scratchIds.begin(), end, pdu.mPduId) - scratchIds.begin();
 }
 
-/// Every line that holds some of the bytes.
-[[gnu::always_inline]] inline void PrefetchLines(const void* begin, size_t size)
-{
-    const auto first = reinterpret_cast<uintptr_t>(begin) & ~uintptr_t{kCacheLineBytes - 1};
-    for (uintptr_t line = first; line < reinterpret_cast<uintptr_t>(begin) + size; line += kCacheLineBytes)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
-[[gnu::always_inline]] inline void PrefetchStartOf(const VIFrReceiveMsg& msg)
-{
-    __builtin_prefetch(&msg);
-    __builtin_prefetch(msg.mData);
-}
-
 /// Takes each record once, where it is first named.
 class VFirstComeOrder
 {
@@ -310,36 +296,13 @@ void VDbCacheTables::TSideTables::Grow(uint32_t slot)
 
 void VDbCacheTables::Prefetch(const VIFrReceiveMsg& frame) const
 {
-    // The records lie in the order in which their frames come, so what the next frames need lies behind this record.
-    // A record leads to its PDU list and that to the event data of its PDUs. Each is asked for a step earlier than what
-    // it leads to; a step of two frames covers the wait for memory. The extraction does not keep the record's index for
-    // this: every frame would pay for that.
-    constexpr size_t kStep = 2;
-    const std::vector<int32_t>& slots = GetFrameIndexes(frame.mAppChannel, GetSide(frame.GetSides()), frame.mCycle);
-    const TDbCacheFrameRecord* record = &mFrames[slots[frame.mMessageId - 1]];
-
     // A channel's frames come slot by slot and read its indexes a line at a time; the next line is asked for while the
-    // frames of this one come.
+    // frames of this one come: a tenth less time a frame on the large clusters. The records and the event data that
+    // the next frames lead to are not asked for: that took more time than it saved.
+    const std::vector<int32_t>& slots = GetFrameIndexes(frame.mAppChannel, GetSide(frame.GetSides()), frame.mCycle);
     constexpr size_t kIndexesPerLine = kCacheLineBytes / sizeof(int32_t);
     if (const size_t ahead = frame.mMessageId - 1 + kIndexesPerLine; ahead < slots.size())
         __builtin_prefetch(&slots[ahead]);
-
-    // Measured from the end: a pointer beyond it may not even be formed.
-    if (std::to_address(mFrames.end()) - record <= static_cast<ptrdiff_t>(3 * kStep))
-        return;
-
-    // The state and the header of the merged record; the record starts on a line.
-    const auto* state = std::assume_aligned<kCacheLineBytes>(reinterpret_cast<const uint8_t*>(record + 3 * kStep));
-    PrefetchLines(state, record->mMerged.mData - reinterpret_cast<const uint8_t*>(record));
-
-    // A frame mostly brings as many bytes as the last one of its slot, and an empty one writes no payload.
-    const TDbCacheFrameRecord& refsAhead = record[2 * kStep];
-    if (const uint8_t bytes = refsAhead.mMerged.mByteCount; bytes != 0)
-        PrefetchLines(refsAhead.mMerged.mData, bytes);
-    PrefetchLines(refsAhead.mPdus.data(), refsAhead.mPdus.size() * sizeof(TDbCachePduRef));
-
-    for (const TDbCachePduRef& pdu : record[kStep].mPdus)
-        PrefetchStartOf(*pdu.mEventData);
 }
 
 std::span<const uint8_t> VDbCacheTables::GetFillBytes(uint32_t byteLength) const

@@ -58,8 +58,8 @@ public:
         return slot <= slots.size() ? slots[slot - 1] : kNoRecord;
     }
 
-    /// Tables too large for the processor's caches make every step of an extraction wait for memory, so what the frames
-    /// after this one need is fetched ahead. Only for a frame that has a record.
+    /// Tables too large for the processor's caches make every step of an extraction wait for memory, so the indexes
+    /// that the frames after this one read are fetched ahead. Only for a frame that has a record.
     void PrefetchAfter(const VIFrReceiveMsg& frame) const
     {
         if (mbPrefetches) [[unlikely]]

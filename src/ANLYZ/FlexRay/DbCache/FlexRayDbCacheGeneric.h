@@ -29,8 +29,8 @@ class VFlexRayDbCacheGeneric final : public IFlexRayDbCache,
 public:
     /// This cache, whether it is in use or not.
     static VFlexRayDbCacheGeneric& RawInstance();
-    /// The cache in use. Not inlined: it would burden GetFlexRayDbCacheInstance, which runs for every frame.
-    [[gnu::noinline]] static IFlexRayDbCache& Instance();
+    /// The cache in use.
+    static IFlexRayDbCache& Instance();
 
     uint32_t IsFibexPlusChannel(uint16_t appChannel) const override { return mFibexPlusFlags.Get(appChannel); }
     uint32_t GetFrameValue(uint16_t appChannel, uint8_t side, int32_t slot, int32_t cycle) const override;
@@ -59,8 +59,7 @@ private:
         void operator()(void* block) const { std::free(block); }
     };
 
-    /// Not inlined: it would burden RawInstance, which runs for every frame.
-    [[gnu::noinline]] VFlexRayDbCacheGeneric() = default;
+    VFlexRayDbCacheGeneric() = default;
 
     void OnConfigurationOpened(bool) override { Rebuild(); }
     void OnConfigurationClosed() override { Clear(false); }

@@ -173,8 +173,7 @@ private:
     }
 
     void PassToBothSides(const VGeneralEvent& event);
-    /// Out of line, so that a PDU on one side needs fewer registers saved.
-    [[gnu::noinline]] void OnPduOnBothSides(const VIFrReceiveMsg& pdu);
+    void OnPduOnBothSides(const VIFrReceiveMsg& pdu);
     void OnStart();
     void OnStop();
     void Clear();

@@ -25,8 +25,8 @@ public:
 private:
     void DoInitMeasurement() override;
     /// A frame or PDU of a channel with XCP: an XCP frame goes to its decoding channel, and a PDU in an XCP place goes
-    /// no further. Out of line, so that the frames that only pass through need no registers saved.
-    [[gnu::noinline]] void DispatchOnXcpChannel(VGeneralEvent* event);
+    /// no further.
+    void DispatchOnXcpChannel(VGeneralEvent* event);
 
     VFlexRayXCPExtractor* mExtractor;
     /// A copy, because the host may release the record before a flush decodes the waiting frames.
