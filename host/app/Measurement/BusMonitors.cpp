@@ -36,7 +36,7 @@ void VBusMonitors::MainDispatcher(VGeneralEvent* event)
         return DispatchFrame(event, record);
     // No cluster monitor counts a PDU.
     if (const auto uncounted = mStatistics.CountPduOfKnownSender(record)) [[unlikely]]
-        return DispatchPduOfNewReception(event, record, *uncounted);
+        return DispatchPduOfNewReception(event, *uncounted);
     DispatchNext(event);
 }
 
@@ -47,10 +47,10 @@ void VBusMonitors::DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& fra
     DispatchNext(event);
 }
 
-void VBusMonitors::DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu,
+void VBusMonitors::DispatchPduOfNewReception(VGeneralEvent* event,
                                              NFLEXRAY::NStatisticsMonitor::VUncountedPdu uncounted)
 {
-    mStatistics.CountPduOfNewReception(pdu, uncounted);
+    mStatistics.CountPduOfNewReception(uncounted);
     DispatchNext(event);
 }
 

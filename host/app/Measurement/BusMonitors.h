@@ -32,8 +32,7 @@ public:
 private:
     void DoInitMeasurement() override;
     void DispatchFrame(VGeneralEvent* event, const VIFrReceiveMsg& frame);
-    void DispatchPduOfNewReception(VGeneralEvent* event, const VIFrReceiveMsg& pdu,
-                                   NFLEXRAY::NStatisticsMonitor::VUncountedPdu uncounted);
+    void DispatchPduOfNewReception(VGeneralEvent* event, NFLEXRAY::NStatisticsMonitor::VUncountedPdu uncounted);
     void DispatchOther(VGeneralEvent* event);
     void CountInClusterMonitor(VGeneralEvent* event);
 

@@ -15,33 +15,41 @@ namespace NFLEXRAY::NStatisticsMonitor
 {
 /// A PDU that VFlexRayStatisticsManager::CountPduOfKnownSender has left to be counted, with what its lookup found: the
 /// statistics of its side, active and not yet knowing its sender, or those of side A for a PDU on both sides. Only the
-/// manager makes one, so a PDU is counted as a new reception only after that lookup.
+/// manager makes one, for the PDU that it looked up, so a PDU is counted as a new reception only after its lookup.
 class VUncountedPdu
 {
 private:
     friend class VFlexRayStatisticsManager;
     friend class VUncountedPduOrNone;
 
-    explicit VUncountedPdu(VFlexRayChannelStatistics& statistics) : mStatistics(&statistics) {}
+    VUncountedPdu(const VIFrReceiveMsg& pdu, VFlexRayChannelStatistics& statistics)
+        : mPdu(&pdu), mStatistics(&statistics)
+    {
+    }
 
+    const VIFrReceiveMsg* mPdu;
     VFlexRayChannelStatistics* mStatistics;
 };
 
-/// What CountPduOfKnownSender gives: a PDU left to be counted, or none. Used as std::optional<VUncountedPdu>, it comes
-/// in one register where that would take two and a store of each.
+/// What CountPduOfKnownSender gives: a PDU left to be counted, or none. In place of std::optional<VUncountedPdu>, which
+/// cost the chain 30 instructions a frame more.
 class VUncountedPduOrNone
 {
 public:
     explicit operator bool() const { return mStatistics != nullptr; }
     /// Only for one that holds a PDU.
-    VUncountedPdu operator*() const { return VUncountedPdu(*mStatistics); }
+    VUncountedPdu operator*() const { return {*mPdu, *mStatistics}; }
 
 private:
     friend class VFlexRayStatisticsManager;
 
     VUncountedPduOrNone() = default;
-    explicit VUncountedPduOrNone(VFlexRayChannelStatistics* statistics) : mStatistics(statistics) {}
+    VUncountedPduOrNone(const VIFrReceiveMsg& pdu, VFlexRayChannelStatistics* statistics)
+        : mPdu(&pdu), mStatistics(statistics)
+    {
+    }
 
+    const VIFrReceiveMsg* mPdu = nullptr;
     VFlexRayChannelStatistics* mStatistics = nullptr;
 };
 
@@ -104,17 +112,18 @@ public:
             return {};
         const uint8_t sides = pdu.GetSides();
         if (sides == kChannelMaskAB) [[unlikely]]
-            return VUncountedPduOrNone(Find(StatisticsNumberOfSideA(pdu.mAppChannel)));
+            return {pdu, Find(StatisticsNumberOfSideA(pdu.mAppChannel))};
         if (sides == 0) [[unlikely]]
             return {};
         VFlexRayChannelStatistics* statistics = Find(StatisticsNumberOfSide(pdu.mAppChannel, sides));
         if (!statistics || statistics->CountPduOfLastReception(pdu))
             return {};
-        return VUncountedPduOrNone(statistics);
+        return {pdu, statistics};
     }
-    /// For a PDU that CountPduOfKnownSender left: counts it as OnEvent does.
-    void CountPduOfNewReception(const VIFrReceiveMsg& pdu, VUncountedPdu uncounted)
+    /// For the PDU that CountPduOfKnownSender left: counts it as OnEvent does.
+    void CountPduOfNewReception(VUncountedPdu uncounted)
     {
+        const VIFrReceiveMsg& pdu = *uncounted.mPdu;
         if (pdu.GetSides() == kChannelMaskAB) [[unlikely]]
             return OnPduOnBothSides(pdu);
         uncounted.mStatistics->CountPduOfNewReception(pdu);

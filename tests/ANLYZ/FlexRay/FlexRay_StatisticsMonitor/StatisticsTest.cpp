@@ -24,9 +24,9 @@ using enum StatisticIndex;
 
 // Only the manager's lookup gives a PDU to be counted as a new reception.
 static_assert(!std::is_default_constructible_v<VUncountedPdu> &&
-              !std::is_constructible_v<VUncountedPdu, VFlexRayChannelStatistics&> &&
+              !std::is_constructible_v<VUncountedPdu, const VIFrReceiveMsg&, VFlexRayChannelStatistics&> &&
               !std::is_default_constructible_v<VUncountedPduOrNone> &&
-              !std::is_constructible_v<VUncountedPduOrNone, VFlexRayChannelStatistics*>);
+              !std::is_constructible_v<VUncountedPduOrNone, const VIFrReceiveMsg&, VFlexRayChannelStatistics*>);
 
 namespace
 {
@@ -146,7 +146,7 @@ TEST_F(StatisticsTest, APduTakenWithoutTheLookupCountsAsTheLookupWouldCountIt)
         VIFrReceiveMsg record = MakePduRecord(2048, fields);
         record.SetFlag(kFrError, isErroneous);
         if (const auto uncounted = Manager().CountPduOfKnownSender(record))
-            Manager().CountPduOfNewReception(record, *uncounted);
+            Manager().CountPduOfNewReception(*uncounted);
     };
     Start();
     // Slot 30 is Engine's in the odd cycles and Brake's in the even ones; slot 1 is Brake's on both sides.
