@@ -3,8 +3,10 @@
 #include "QzUtils/Format.h"
 #include "support/HostTest.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <vector>
@@ -22,6 +24,14 @@ protected:
         item.mValue = value;
         item.mFlags = flags;
         return item.ToString();
+    }
+
+    /// What the C library prints, which knows nothing of the formatter that the module uses.
+    static std::string Printed(const char* format, double value)
+    {
+        char text[400];
+        const int length = std::snprintf(text, sizeof text, format, value);
+        return {text, static_cast<size_t>(std::max(length, 0))};
     }
 };
 } // namespace
@@ -135,7 +145,7 @@ TEST_F(TraceTextTest, NumbersOfAnyMagnitudeHaveTheDigitsOfThePrintfForms)
     }
     for (const double value : values)
     {
-        EXPECT_EQ(TextOf(VVariant(value)), Sprintf("%.10g", value)) << value;
-        EXPECT_EQ(FormatTime(value), Sprintf("%.6f", value)) << value;
+        EXPECT_EQ(TextOf(VVariant(value)), Printed("%.10g", value)) << value;
+        EXPECT_EQ(FormatTime(value), Printed("%.6f", value)) << value;
     }
 }
