@@ -150,8 +150,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     AddParams(program, action);
 
     // The module's reports come after the program's own message, so that a failure is told by the first line.
-    const VHeldAssertions moduleReports(std::string(kProgramName) + ": reported by the module: ");
+    VHeldAssertions moduleReports(std::string(kProgramName) + ": reported by the module: ");
     const int result = Run(program, action, arguments, out, errors);
-    errors << moduleReports.GetLines();
+    moduleReports.WriteLines(errors);
     return result;
 }

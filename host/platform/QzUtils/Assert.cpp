@@ -1,11 +1,13 @@
 #include "QzUtils/Assert.h"
 
+#include "QzUtils/EndingSignals.h"
 #include "QzUtils/Format.h"
 #include "QzUtils/Immortal.h"
 #include "QzUtils/RemovalOnSignal.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string_view>
 #include <utility>
 
@@ -52,6 +54,14 @@ std::string VHeldAssertions::GetLines() const
 {
     const std::lock_guard lock(mMutex);
     return mLines;
+}
+
+void VHeldAssertions::WriteLines(std::ostream& stream)
+{
+    const VHeldEndingSignals held;
+    const std::lock_guard lock(mMutex);
+    SetTextOnEndingSignal({});
+    stream << mLines << std::flush;
 }
 
 void VHeldAssertions::Hold(const std::string& report)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     /// A line for each report as the standard error stream would show it, in the order in which they first came. One
     /// that comes again is only counted, " (3 times)", so that a long run does not pile them up.
     std::string GetLines() const;
+    /// Writes the lines to the stream, and no longer on a signal: with the ending signals held off meanwhile, so that
+    /// they are written once.
+    void WriteLines(std::ostream& stream);
 
 private:
     /// A report as the standard error stream would show it, and how often it came.

@@ -230,9 +230,18 @@ VFileReplacement::VFileReplacement(const NPathUtils::VPath& file) : mTarget(file
     pthread_sigmask(SIG_SETMASK, &usual, nullptr);
     if (!created)
         return;
-    // Nobody else may read it before it has the rights of the old file, or the usual ones of a new file. They are set
-    // through the descriptor, as the name may lead elsewhere by now. Where the file system has no rights, it stays so.
-    fchmod(descriptor, fs::exists(old) ? static_cast<mode_t>(old.permissions()) : 0666 & ~CurrentMask());
+    // Nobody else may read it before it has the rights and the group of the old file, or the usual rights of a new
+    // file. They are set through the descriptor, as the name may lead elsewhere by now. Where the file system has no
+    // rights, it stays so.
+    mode_t rights = 0666 & ~CurrentMask();
+    if (struct stat oldStatus = {}; fs::exists(old) && fstatat(AT_FDCWD, mTarget.c_str(), &oldStatus, 0) == 0)
+    {
+        rights = oldStatus.st_mode & 07777;
+        // Without the old group, the rights of a group would be given to the writer's own.
+        if (fchown(descriptor, static_cast<uid_t>(-1), oldStatus.st_gid) != 0)
+            rights &= ~static_cast<mode_t>(S_IRWXG);
+    }
+    fchmod(descriptor, rights);
     mStream = fdopen(descriptor, "wb");
     if (!Check(mStream))
         close(descriptor);
@@ -364,6 +373,10 @@ bool CanReplaceFile(const NPathUtils::VPath& file)
     struct stat old = {};
     bool hasOld = stat(target.c_str(), &old) == 0;
     if (!hasOld && errno != ENOENT)
+        return false;
+    // A folder refuses the new version; a device or a pipe is written to.
+    errno = EISDIR;
+    if (hasOld && S_ISDIR(old.st_mode))
         return false;
     if (hasOld && !S_ISREG(old.st_mode))
         return true;

@@ -41,7 +41,7 @@ private:
 
     bool Check(bool succeeded);
     /// Puts the finished new versions in place one after the other, or none; see `VReplacementGroup::Commit`. Gives
-    /// the number put in place, which is all of them or that of the one that failed.
+    /// their number when all are in place, or else the position of the one that failed.
     static size_t PutInPlace(std::span<VFileReplacement* const> replacements);
 
     std::string mTarget;
@@ -77,7 +77,8 @@ public:
     VReplacementGroup(const VReplacementGroup&) = delete;
     VReplacementGroup& operator=(const VReplacementGroup&) = delete;
 
-    /// A finished new version of `file`, in place of one that the group holds for the same name.
+    /// A finished new version of `file`. One that the group holds for the same name is dropped, and the new one comes
+    /// last in the order.
     void Add(const NPathUtils::VPath& file, std::unique_ptr<VFileReplacement> replacement);
 
     /// Each old file is kept under a temporary name until the last new version is in place, with the ending signals

@@ -81,10 +81,11 @@ TEST_F(OutputCallsTest, EveryOutputIsOnTheDiskBeforeItTakesItsName)
     }
 }
 
-TEST_F(OutputCallsTest, ASignalLeavesNoNewVersionHoweverManyThereAre)
+TEST_F(OutputCallsTest, ASignalDuringASaveOfManyChannelsLeavesNoNewVersion)
 {
-    // Saving writes the main ini file once for each of 32 channels, and all new versions take their names at the end.
-    // The signal comes when the 20th of them is given its rights.
+    // Saving writes the main ini file once for each of 32 channels; each new version of it takes the place of the one
+    // before in the group, and all take their names at the end. The signal comes when the 20th new version is given its
+    // rights. (Many versions alive at once are the test of the removal itself.)
     std::string channels;
     for (int channel = 1; channel <= 32; ++channel)
         channels += channel == 1 ? "{}" : ", {}";

@@ -138,6 +138,7 @@ TEST_F(OutputFileTest, ANameThatTheFileSystemRefusesFailsBeforeTheWork)
         {{"params", mScript, "--fpi", script, "--chi", TempFile("o.fpi/new.chi")},
          TempFile("o.fpi/new.chi"),
          "Not a directory"},
+        {{"measure", "--save", configuration, "--log", TempFile("")}, TempFile(""), "Is a directory"},
     };
     for (const auto& [arguments, file, reason] : kCases)
     {

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <iostream>
 
 using UtilsTest = HostTest;
 
@@ -69,6 +71,17 @@ TEST_F(UtilsTest, HeldAssertionsAreCountedAndGiveTheHandlerBack)
     }
     QZ_ASSERT(false, "after");
     EXPECT_EQ(TakeAssertions(), Texts{"after"});
+
+    // Once written at the end, a signal that comes before the end does not write them again.
+    const auto writeAndInterrupt = []
+    {
+        VHeldAssertions held("program: ");
+        QZ_ASSERT(false, "held");
+        held.WriteLines(std::cerr);
+        std::raise(SIGTERM);
+    };
+    EXPECT_EXIT(writeAndInterrupt(), testing::KilledBySignal(SIGTERM),
+                testing::MatchesRegex("program: Assertion failed: held, file UtilsTest.cpp, line [0-9]+\n"));
 }
 
 TEST_F(UtilsTest, ASignalThatEndsTheProgramRemovesEveryNewVersionAndWritesTheHeldReports)
@@ -195,6 +208,21 @@ TEST_F(UtilsTest, AReplacedFileKeepsItsPermissionsAndANewOneHasTheUsualOnes)
         EXPECT_EQ(ReadFile(file), "new") << count;
         EXPECT_EQ(fs::status(file).permissions(), rights) << count;
     }
+}
+
+TEST_F(UtilsTest, AReplacedFileKeepsItsGroup)
+{
+    // A group that the writer is not in, or the group's rights would go to the writer's own group.
+    constexpr gid_t kOtherGroup = 65534;
+    const std::string file = WriteTempFile("data", "old");
+    if (getegid() == kOtherGroup || chown(file.c_str(), static_cast<uid_t>(-1), kOtherGroup) != 0)
+        GTEST_SKIP() << "the file cannot be given another group";
+    chmod(file.c_str(), 0640);
+    EXPECT_TRUE(ReplaceFile(file, "new"));
+    struct stat status = {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_gid, kOtherGroup);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
 TEST_F(UtilsTest, DoublesBecomeIntegersWithoutUndefinedBehaviour)
