@@ -3,6 +3,7 @@
 #include "QzFrameworks/Persistence/SideFile.h"
 #include "QzUtils/FileStreams.h"
 #include "QzUtils/Files.h"
+#include "QzUtils/Ini.h"
 #include "app/Application.h"
 #include "app/Configuration/ConfigurationFile.h"
 #include "app/Configuration/EventFilterBlock.h"
@@ -67,6 +68,9 @@ ExitCode RunMeasure(const TMeasureOptions& options, VTerminal& terminal)
     CheckOutputFile(options.mLogFile);
     CheckOutputFile(options.mSaveFile);
     CheckOutputFile(SideFileOfSave(options));
+    // Saving also writes the main ini file, where the ini files lie in a folder.
+    if (!options.mSaveFile.empty() && !VIniFileUtil::Instance().GetIniFolder().IsEmpty())
+        CheckOutputFile(gRelamoIniPath.GetString());
 
     std::optional<VLogFile> log;
     if (!options.mLogFile.empty())

@@ -150,6 +150,16 @@ TEST_F(OutputFileTest, ANameThatTheFileSystemRefusesFailsBeforeTheWork)
             EXPECT_EQ(ReadFile(old), "old") << file;
     }
     EXPECT_FALSE(fs::exists(log));
+
+    // Saving also writes the main ini file of an ini folder, here a folder itself.
+    fs::create_directories(TempFile("ini/relamo.ini"));
+    setenv("FLEXRAY_HOST_INI_DIR", TempFile("ini").c_str(), 1);
+    const TProgramRun run = RunProgram({"measure", "--save", configuration});
+    unsetenv("FLEXRAY_HOST_INI_DIR");
+    EXPECT_EQ(run.mExitCode, 2);
+    EXPECT_EQ(run.mErrors, "flexray-host: " + TempFile("ini/relamo.ini") + ": cannot be written: Is a directory\n");
+    EXPECT_EQ(run.mOutput, "");
+    EXPECT_EQ(ReadFile(configuration), "old");
     ExpectNoTemporaryFile();
 }
 
