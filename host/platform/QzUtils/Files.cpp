@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <new>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -286,7 +286,30 @@ size_t VFileReplacement::PutInPlace(std::span<VFileReplacement* const> replaceme
         VFileReplacement* mReplacement;
         TKeptFile mKept;
     };
+    // Made before the first rename, so that nothing after it allocates but the keeping of an old file, whose failure
+    // undoes the renames before it like a failed rename.
     std::vector<TPlaced> placed;
+    placed.reserve(replacements.size());
+    std::vector<std::string> folders;
+    for (const VFileReplacement* replacement : replacements)
+    {
+        if (!replacement->mTemporary.empty())
+            folders.push_back(FolderOf(replacement->mTarget));
+    }
+    std::ranges::sort(folders);
+    folders.erase(std::ranges::unique(folders).begin(), folders.end());
+    const auto keep = [](const std::string& file) -> std::optional<TKeptFile>
+    {
+        try
+        {
+            return KeepOldFile(file);
+        }
+        catch (const std::bad_alloc&)
+        {
+            errno = ENOMEM;
+            return std::nullopt;
+        }
+    };
     // Nothing can fail after the last rename, so its old file need not be kept.
     size_t last = replacements.size();
     while (last > 0 && replacements[last - 1]->mTemporary.empty())
@@ -304,7 +327,7 @@ size_t VFileReplacement::PutInPlace(std::span<VFileReplacement* const> replaceme
             errno = EINTR;
             break;
         }
-        std::optional<TKeptFile> kept = index + 1 < last ? KeepOldFile(replacement.mTarget) : TKeptFile{};
+        std::optional<TKeptFile> kept = index + 1 < last ? keep(replacement.mTarget) : TKeptFile{};
         if (kept && std::rename(replacement.mTemporary.c_str(), replacement.mTarget.c_str()) == 0)
         {
             placed.push_back({&replacement, std::move(*kept)});
@@ -324,7 +347,6 @@ size_t VFileReplacement::PutInPlace(std::span<VFileReplacement* const> replaceme
     else if (last > 0)
         PauseForTest();
 
-    std::set<std::string> folders;
     for (auto undone = placed.rbegin(); undone != placed.rend(); ++undone)
     {
         VFileReplacement& replacement = *undone->mReplacement;
@@ -336,10 +358,10 @@ size_t VFileReplacement::PutInPlace(std::span<VFileReplacement* const> replaceme
             std::rename(kept.c_str(), replacement.mTarget.c_str());
         else if (failed)
             unlink(replacement.mTarget.c_str());
-        folders.insert(FolderOf(replacement.mTarget));
         replacement.mTemporary.clear();
         replacement.mRemoval.reset();
     }
+    // A folder that took no name in the end is flushed as well, which does no harm.
     for (const std::string& folder : folders)
         FlushFolder(folder);
     if (failed)
