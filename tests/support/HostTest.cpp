@@ -122,9 +122,9 @@ HostTest::TProgramRun HostTest::RunProgram(const Texts& arguments, const TPause&
     return Spawn(HostCommand({}, arguments), StandardOutput::kPipe, &pause);
 }
 
-HostTest::TProgramRun HostTest::RunProgramUnder(const Texts& launcher, const Texts& arguments)
+HostTest::TProgramRun HostTest::RunProgramUnder(const Texts& launcher, const Texts& arguments, const TPause* pause)
 {
-    return Spawn(HostCommand(launcher, arguments), StandardOutput::kPipe, nullptr);
+    return Spawn(HostCommand(launcher, arguments), StandardOutput::kPipe, pause);
 }
 
 std::optional<HostTest::TTracedRun> HostTest::TraceProgram(const Texts& arguments, const Texts& expressions)

@@ -76,7 +76,7 @@ public:
     /// The same, stopped once in a commit.
     TProgramRun RunProgram(const Texts& arguments, const TPause& pause);
     /// The same, started by another program that is given the host's command line, as strace or setpriv are.
-    TProgramRun RunProgramUnder(const Texts& launcher, const Texts& arguments);
+    TProgramRun RunProgramUnder(const Texts& launcher, const Texts& arguments, const TPause* pause = nullptr);
 
     struct TTracedRun
     {

@@ -298,6 +298,41 @@ TEST_F(OutputFileTest, EachFolderThatTookANameIsFlushedAfterTheLastRename)
     }
 }
 
+TEST_F(OutputFileTest, AnOldFileThatCannotHaveASecondLinkIsMovedAsideAndPutBack)
+{
+    // The system refuses another user a link to a file that it may not read.
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() != 0 || ReadFile("/proc/sys/fs/protected_hardlinks") != "1\n")
+        GTEST_SKIP() << "links are not refused to another user here";
+    fs::permissions(TempFile(""), fs::perms::all);
+    fs::create_directory(TempFile("shared"));
+    fs::permissions(TempFile("shared"), fs::perms::all);
+    const std::string fpi = WriteTempFile("shared/a.fpi", "old");
+    fs::permissions(fpi,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
+    const std::string chi = TempFile("shared/a.chi");
+    const Texts asNobody = {"setpriv", "--reuid=" + std::to_string(kNobody), "--regid=" + std::to_string(kNobody),
+                            "--clear-groups"};
+    const Texts arguments = {"params", mScript, "--fpi", fpi, "--chi", chi};
+
+    // The rename of the second output fails, and the first one's old file comes back from where it was moved.
+    const TPause failChi{2, [&](pid_t) { fs::create_directories(chi + "/inside"); }};
+    const TProgramRun failed = RunProgramUnder(asNobody, arguments, &failChi);
+    EXPECT_EQ(failed.mExitCode, 2) << failed.mErrors;
+    EXPECT_EQ(ReadFile(fpi), "old");
+    struct stat status = {};
+    ASSERT_EQ(stat(fpi.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 0u) << "the old file itself";
+    fs::remove_all(chi);
+
+    const TProgramRun replaced = RunProgramUnder(asNobody, arguments);
+    EXPECT_EQ(replaced.mExitCode, 0) << replaced.mErrors;
+    EXPECT_NE(ReadFile(fpi), "old");
+    EXPECT_TRUE(fs::exists(chi));
+    for (const fs::directory_entry& entry : fs::directory_iterator(TempFile("shared")))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
 TEST_F(OutputFileTest, ARenameThatFailsPutsEveryEarlierOutputBack)
 {
     const std::string fpi = TempFile("a.fpi");
