@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -22,11 +23,16 @@ namespace
 {
 VReplacementGroup* sGroup = nullptr;
 
+constexpr std::string_view kTemporaryEnding = ".tmp";
+/// What a new file may have at most, before the mask of new files takes its share.
+constexpr mode_t kNewFileRights = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
 /// Short, so that it fits beside any name that the folder takes; the process and a count make it unique.
 std::string TemporaryName(const std::string& target)
 {
     static unsigned sCount = 0;
-    const std::string name = '.' + std::to_string(getpid()) + '.' + std::to_string(++sCount) + ".tmp";
+    const std::string name =
+        '.' + std::to_string(getpid()) + '.' + std::to_string(++sCount) + std::string(kTemporaryEnding);
     return (fs::path(target).parent_path() / name).string();
 }
 
@@ -90,7 +96,7 @@ bool ProbeName(const std::string& file, size_t length)
         probe = TemporaryName(file);
         const size_t name = fs::path(probe).filename().string().size();
         if (name < length)
-            probe.insert(probe.size() - 4, length - name, 'x');
+            probe.insert(probe.size() - kTemporaryEnding.size(), length - name, 'x');
         descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0);
     } while (descriptor < 0 && errno == EEXIST);
     if (descriptor < 0)
@@ -233,10 +239,10 @@ VFileReplacement::VFileReplacement(const NPathUtils::VPath& file) : mTarget(file
     // Nobody else may read it before it has the rights and the group of the old file, or the usual rights of a new
     // file. They are set through the descriptor, as the name may lead elsewhere by now. Where the file system has no
     // rights, it stays so.
-    mode_t rights = 0666 & ~CurrentMask();
+    mode_t rights = kNewFileRights & ~CurrentMask();
     if (struct stat oldStatus = {}; fs::exists(old) && fstatat(AT_FDCWD, mTarget.c_str(), &oldStatus, 0) == 0)
     {
-        rights = oldStatus.st_mode & 07777;
+        rights = oldStatus.st_mode & ALLPERMS;
         // Without the old group, the rights of a group would be given to the writer's own.
         if (fchown(descriptor, static_cast<uid_t>(-1), oldStatus.st_gid) != 0)
             rights &= ~static_cast<mode_t>(S_IRWXG);

@@ -3,6 +3,7 @@
 #include "QzUtils/Files.h"
 #include "QzUtils/Immortal.h"
 #include "QzUtils/Text.h"
+#include "QzUtils/Units.h"
 
 #include <ini.h>
 #include <sys/stat.h>
@@ -52,7 +53,7 @@ TFileState StateOf(const VPath& file)
     if (stat(file.GetString().c_str(), &status) != 0)
         return {};
     return {S_ISREG(status.st_mode), status.st_dev, status.st_ino, status.st_size,
-            status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+            status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
 }
 
 struct TReading

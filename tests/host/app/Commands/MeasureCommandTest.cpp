@@ -106,7 +106,8 @@ TEST_F(MeasureCommandTest, OnEachSideOfASlotThatTwoNetworksClaimTheBusSendsTheLa
                                  "slot 2 of channel 1 on side A in the same cycle; only \"Late\" is sent there\n");
 
     std::string apart = setup;
-    apart.replace(apart.rfind(R"("slots": [2])"), 12, R"("slots": [3])");
+    constexpr std::string_view kSharedSlot = R"("slots": [2])";
+    apart.replace(apart.rfind(kSharedSlot), kSharedSlot.size(), R"("slots": [3])");
     const TProgramRun beside = RunProgram({"measure", WriteTempFile("apart.json", apart), "--cycles", "2"});
     EXPECT_EQ(beside.mExitCode, 0);
     EXPECT_EQ(framesOf(beside), (Texts{

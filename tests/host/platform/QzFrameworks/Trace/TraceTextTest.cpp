@@ -29,6 +29,7 @@ protected:
     /// What the C library prints, which knows nothing of the formatter that the module uses.
     static std::string Printed(const char* format, double value)
     {
+        // Room for the 309 digits of the largest double before the point.
         char text[400];
         const int length = std::snprintf(text, sizeof text, format, value);
         return {text, static_cast<size_t>(std::max(length, 0))};
